@@ -1,0 +1,20 @@
+#include "application.h"
+
+#include "engine.h"
+
+namespace engine {
+namespace {
+Application* g_instance = nullptr;
+}
+
+Application::Application() { g_instance = this; }
+Application::~Application() {
+  if (g_instance == this) g_instance = nullptr;
+}
+Application* Application::getInstance() { return g_instance; }
+
+void Application::setAnimationInterval(float seconds) {
+  if (hasContext()) runner().setAnimationInterval(seconds);
+}
+
+}  // namespace engine

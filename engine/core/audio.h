@@ -1,0 +1,67 @@
+#pragma once
+// Music and sound effects. The game talks to AudioSystem; it records every
+// call (for traces and tests) and forwards it to an output, if one is set.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ResourceLocator;
+
+struct AudioEvent {
+  enum class Kind { Music, MusicStop, Effect, EffectLoop, EffectStop, EffectStopAll };
+  Kind kind;
+  std::string path;
+  unsigned id = 0;
+};
+
+// A device that makes sound (SDL_mixer on the desktop); none when headless.
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  virtual void playMusic(const std::string& fullPath, bool loop) = 0;
+  virtual void stopMusic() = 0;
+  virtual void playEffect(unsigned id, const std::string& fullPath, bool loop, float pitch,
+                          float pan, float gain) = 0;
+  virtual void stopEffect(unsigned id) = 0;
+  virtual void stopAllEffects() = 0;
+};
+
+class AudioSystem {
+ public:
+  explicit AudioSystem(ResourceLocator& locator) : locator_(locator) {}
+  void setOutput(AudioOutput* output) { output_ = output; }
+  void setObserver(std::function<void(const AudioEvent&)> observer) {
+    observer_ = std::move(observer);
+  }
+
+  // Background music: looped by default; stopping keeps the data loaded.
+  void playBackgroundMusic(const std::string& path, bool loop = true);
+  void stopBackgroundMusic(bool releaseData = false);
+  bool isBackgroundMusicPlaying() const { return musicPlaying_; }
+  const std::string& backgroundMusic() const { return music_; }
+
+  // Returns an id for stopEffect.
+  unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1.0f,
+                      float pan = 0.0f, float gain = 1.0f);
+  void stopEffect(unsigned id);
+  void stopAllEffects();
+
+  const std::vector<AudioEvent>& events() const { return events_; }
+  void clearEvents() { events_.clear(); }
+
+ private:
+  void record(AudioEvent e);
+  std::string resolve(const std::string& path);
+
+  ResourceLocator& locator_;
+  AudioOutput* output_ = nullptr;
+  std::function<void(const AudioEvent&)> observer_;
+  std::vector<AudioEvent> events_;
+  std::string music_;
+  bool musicPlaying_ = false;
+  unsigned nextId_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+// Particle emitters from particle-description property lists.
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "node.h"
+#include "texture_cache.h"
+
+namespace engine {
+
+// Values of one particle description, by its property-list keys.
+struct EmitterDescription {
+  float duration = -1;  // -1: emits forever
+  int maxParticles = 0;
+  float lifespan = 1, lifespanVariance = 0;
+  float angle = 90, angleVariance = 0;
+  float speed = 0, speedVariance = 0;
+  Vec2 gravity;
+  float radialAccel = 0, radialAccelVariance = 0;
+  float tangentialAccel = 0, tangentialAccelVariance = 0;
+  Vec2 sourcePositionVariance;
+  float startSize = 10, startSizeVariance = 0;
+  float finishSize = -1, finishSizeVariance = 0;  // -1: keep the start size
+  float startSpin = 0, startSpinVariance = 0, finishSpin = 0, finishSpinVariance = 0;
+  float startColor[4] = {1, 1, 1, 1}, startColorVariance[4] = {0, 0, 0, 0};
+  float finishColor[4] = {1, 1, 1, 0}, finishColorVariance[4] = {0, 0, 0, 0};
+  int blendSource = 770, blendDestination = 771;  // GL blend factors
+  std::string textureFileName;
+  float emissionRate() const { return lifespan > 0 ? maxParticles / lifespan : 0; }
+};
+
+// Parses an XML property list of a particle description. Returns nullopt on
+// malformed input; error explains why.
+std::optional<EmitterDescription> parseEmitterDescription(const std::string& xml,
+                                                          std::string* error);
+
+class Emitter : public Node {
+ public:
+  struct Particle {
+    Vec2 pos, dir;
+    float radialAccel, tangentialAccel;
+    float size, sizeDelta;
+    float rotation, rotationDelta;
+    float color[4], colorDelta[4];
+    float life;
+  };
+
+  // A missing or malformed description logs one line and gives an emitter that shows nothing.
+  static Emitter* create(const std::string& descriptionPath);
+  bool isValid() const { return valid_; }
+  const EmitterDescription& description() const { return desc_; }
+  const std::string& descriptionPath() const { return path_; }
+  const Texture* texture() const { return texture_; }
+
+  // Stops emitting; live particles finish their lives.
+  void stopSystem();
+  // Starts again from the beginning of the description.
+  void resetSystem();
+  bool isActive() const { return active_; }
+  const std::vector<Particle>& particles() const { return particles_; }
+
+  void update(float dt) override;
+  void onEnter() override;
+  std::string describeKind() const override { return "emitter"; }
+
+ private:
+  void emitOne();
+  float random11();
+
+  std::string path_;
+  EmitterDescription desc_;
+  const Texture* texture_ = nullptr;
+  bool valid_ = false;
+  bool active_ = false;
+  float elapsed_ = 0, emitCounter_ = 0;
+  std::vector<Particle> particles_;
+  std::minstd_rand rng_{12345};
+};
+
+}  // namespace engine

@@ -1,0 +1,386 @@
+#include "engine/core/action.h"
+#include "engine/core/emitter.h"
+#include "engine/core/menu.h"
+#include "engine/core/object_list.h"
+#include "engine/core/random.h"
+#include "engine/core/scroll_panel.h"
+#include "fixture.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+
+namespace {
+
+// Touches go in as screen pixels; on a 640 x 960 screen that is y flipped.
+Vec2 px(Vec2 design) { return {design.x, 960 - design.y}; }
+
+class EventTest : public EngineTest {
+ protected:
+  void touch(TouchPhase phase, Vec2 design, int id = 0) {
+    ctx->runner.queueTouch(phase, id, px(design));
+    frames(1);
+  }
+};
+
+TEST_F(EventTest, WhatDrawsOnTopIsAskedFirstAndSwallowingStopsTheRest) {
+  auto* layer = runLayer();
+  auto* top = Node::create();
+  layer->addChild(top, 10);
+  std::vector<std::string> order;
+  auto listen = [&](Node* n, const std::string& name, bool claim, bool swallow) {
+    auto* l = TouchListener::create();
+    l->setSwallowTouches(swallow);
+    l->onTouchBegan = [&order, name, claim](Touch*) {
+      order.push_back(name);
+      return claim;
+    };
+    l->onTouchEnded = [&order, name](Touch*) { order.push_back(name + " end"); };
+    ctx->events.addTouchListener(l, n);
+  };
+  listen(layer, "layer", true, false);
+  listen(top, "top", true, false);
+  touch(TouchPhase::Began, {1, 1});
+  touch(TouchPhase::Ended, {1, 1});
+  EXPECT_EQ(order, (std::vector<std::string>{"top", "layer", "top end", "layer end"}));
+
+  order.clear();
+  auto* over = Node::create();
+  layer->addChild(over, 20);
+  listen(over, "over", true, true);
+  touch(TouchPhase::Began, {1, 1});
+  EXPECT_EQ(order, (std::vector<std::string>{"over"}));
+}
+
+TEST_F(EventTest, EveryMoveIsDeliveredAndFingersInterleave) {
+  auto* layer = runLayer();
+  std::vector<std::string> seen;
+  auto* l = TouchListener::create();
+  l->onTouchBegan = [&](Touch* t) {
+    seen.push_back("b" + std::to_string(t->getId()));
+    return true;
+  };
+  l->onTouchMoved = [&](Touch* t) {
+    seen.push_back("m" + std::to_string(t->getId()) + ":" +
+                   std::to_string(int(t->getLocation().x)));
+  };
+  l->onTouchEnded = [&](Touch* t) { seen.push_back("e" + std::to_string(t->getId())); };
+  ctx->events.addTouchListener(l, layer);
+  ctx->runner.queueTouch(TouchPhase::Began, 0, px({0, 0}));
+  ctx->runner.queueTouch(TouchPhase::Began, 1, px({5, 0}));
+  for (int x = 1; x <= 3; ++x) {
+    ctx->runner.queueTouch(TouchPhase::Moved, 0, px({float(x), 0}));
+    ctx->runner.queueTouch(TouchPhase::Moved, 1, px({float(10 * x), 0}));
+  }
+  ctx->runner.queueTouch(TouchPhase::Ended, 1, px({0, 0}));
+  ctx->runner.queueTouch(TouchPhase::Ended, 0, px({0, 0}));
+  frames(1);  // all in one frame: nothing merged
+  EXPECT_EQ(seen, (std::vector<std::string>{"b0", "b1", "m0:1", "m1:10", "m0:2", "m1:20", "m0:3",
+                                            "m1:30", "e1", "e0"}));
+}
+
+TEST_F(EventTest, KeysReachLayersWithKeyEventsOnAndTheBackKeyIsSix) {
+  struct KeyLayer : Layer {
+    std::vector<int> released;
+    void onKeyReleased(int k) override { released.push_back(k); }
+  };
+  auto* scene = Scene::create();
+  auto* kl = makeNode<KeyLayer>();
+  auto* quiet = makeNode<KeyLayer>();
+  scene->addChild(kl);
+  scene->addChild(quiet);
+  kl->setKeypadEnabled(true);
+  ctx->runner.runWithScene(scene);
+  ctx->runner.queueKey(kKeyBack, true);
+  ctx->runner.queueKey(kKeyBack, false);
+  ctx->runner.queueKey(40, false);
+  frames(1);
+  EXPECT_EQ(kl->released, (std::vector<int>{6, 40}));
+  EXPECT_TRUE(quiet->released.empty());
+}
+
+class MenuTest : public EventTest {};
+
+TEST_F(MenuTest, FiresWhenATouchThatBeganOnAButtonEndsOnIt) {
+  picture("b.png", 100, 50);
+  auto* layer = runLayer();
+  int fired = 0;
+  auto* b = PictureButton::create("b.png", "b.png", [&](Ref*) { ++fired; });
+  b->setPosition(200, 200);
+  auto* menu = Menu::create({b});
+  menu->setPosition(0, 0);
+  layer->addChild(menu, 10);
+  touch(TouchPhase::Began, {200, 200});
+  touch(TouchPhase::Ended, {240, 220});
+  EXPECT_EQ(fired, 1);
+  touch(TouchPhase::Began, {200, 200});
+  touch(TouchPhase::Ended, {400, 400});  // slid off
+  touch(TouchPhase::Began, {400, 400});
+  touch(TouchPhase::Ended, {200, 200});  // began elsewhere
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(MenuTest, HitTestIsExactForScaledAndTurnedButtons) {
+  picture("b.png", 100, 20);
+  auto* layer = runLayer();
+  int fired = 0;
+  auto* b = PictureButton::create("b.png", "", [&](Ref*) { ++fired; });
+  b->setPosition(300, 300);
+  layer->addChild(Menu::create({b}), 10);
+  struct Case {
+    float scale, rotation;
+    Vec2 at;
+    bool hit;
+  } cases[] = {
+      {1, 0, {345, 300}, true},     {1, 0, {300, 315}, false},   {1, 90, {300, 345}, true},
+      {1, 90, {345, 300}, false},   {1, 45, {330, 330}, false},  {1, 45, {330, 270}, true},
+      {0.5f, 0, {330, 300}, false}, {0.5f, 0, {320, 300}, true}, {0, 0, {300, 300}, false},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.scale << " " << c.rotation << " " << c.at.x << "," << c.at.y);
+    b->setScale(c.scale);
+    b->setRotation(c.rotation);
+    int before = fired;
+    touch(TouchPhase::Began, c.at);
+    touch(TouchPhase::Ended, c.at);
+    EXPECT_EQ(fired - before, c.hit ? 1 : 0);
+  }
+}
+
+TEST_F(MenuTest, HiddenMenuLetsTouchesThrough) {
+  picture("b.png", 100, 100);
+  auto* layer = runLayer();
+  int fired = 0, layerTouches = 0;
+  auto* b = PictureButton::create("b.png", "", [&](Ref*) { ++fired; });
+  b->setPosition(100, 100);
+  auto* menu = Menu::create({b});
+  layer->addChild(menu, 10);
+  auto* l = TouchListener::create();
+  l->onTouchBegan = [&](Touch*) { return ++layerTouches, true; };
+  ctx->events.addTouchListener(l, layer);
+  touch(TouchPhase::Began, {100, 100});
+  touch(TouchPhase::Ended, {100, 100});
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(layerTouches, 0);  // the menu swallowed it
+  menu->setVisible(false);
+  touch(TouchPhase::Began, {100, 100});
+  touch(TouchPhase::Ended, {100, 100});
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(layerTouches, 1);
+}
+
+class ScrollPanelTest : public EventTest {
+ protected:
+  ScrollPanel* panel(ScrollPanel::Direction d, Size window, Size inner) {
+    auto* layer = runLayer();
+    auto* p = ScrollPanel::create();
+    p->setDirection(d);
+    p->setContentSize(window);
+    p->setInnerContainerSize(inner);
+    p->setPosition(100, 100);
+    layer->addChild(p, 5);
+    return p;
+  }
+};
+
+TEST_F(ScrollPanelTest, NewPanelsShowTheTopOrTheLeftEnd) {
+  auto* v = panel(ScrollPanel::Direction::Vertical, {100, 200}, {100, 1000});
+  EXPECT_EQ(v->getInnerContainer()->getPosition(), Vec2(0, -800));
+  auto* item = Sprite::createWithRect({0, 0, 10, 10});
+  item->setPosition(50, 995);  // near the top of the inner area: on screen
+  v->addToInner(item);
+  EXPECT_NEAR(item->convertToWorldSpace({5, 5}).y, 100 + 200 - 5, 1e-3);
+  auto* h = panel(ScrollPanel::Direction::Horizontal, {300, 110}, {900, 40});
+  EXPECT_EQ(h->getInnerContainer()->getPosition(), Vec2(0, 0));
+  // Never smaller than the window: a short inner area sits on the bottom-left.
+  EXPECT_EQ(h->getInnerContainerSize(), Size(900, 110));
+}
+
+TEST_F(ScrollPanelTest, DragScrollsWithinBoundsAndHiddenPanelsClaimNothing) {
+  auto* v = panel(ScrollPanel::Direction::Vertical, {100, 200}, {100, 1000});
+  touch(TouchPhase::Began, {150, 150});
+  touch(TouchPhase::Moved, {150, 250});
+  EXPECT_EQ(v->getInnerContainer()->getPositionY(), -700);
+  touch(TouchPhase::Moved, {150, 2000});  // far past the end: clamped without bounce
+  EXPECT_EQ(v->getInnerContainer()->getPositionY(), 0);
+  touch(TouchPhase::Ended, {150, 2000});
+  frames(60);
+  EXPECT_EQ(v->getInnerContainer()->getPositionY(), 0);
+  v->setVisible(false);
+  touch(TouchPhase::Began, {150, 150});
+  touch(TouchPhase::Moved, {150, 50});
+  EXPECT_EQ(v->getInnerContainer()->getPositionY(), 0);
+}
+
+TEST_F(ScrollPanelTest, InertiaCarriesAndBounceReturnsInsideTheEnds) {
+  auto* v = panel(ScrollPanel::Direction::Vertical, {100, 200}, {100, 1000});
+  v->setBounceEnabled(true);
+  touch(TouchPhase::Began, {150, 150});
+  touch(TouchPhase::Moved, {150, 170});
+  touch(TouchPhase::Ended, {150, 170});
+  float released = v->getInnerContainer()->getPositionY();
+  frames(10);
+  EXPECT_GT(v->getInnerContainer()->getPositionY(), released);  // kept going
+  frames(120);
+  v->jumpToTop();
+  touch(TouchPhase::Began, {150, 150});
+  touch(TouchPhase::Moved, {150, 100});  // pull past the top end
+  EXPECT_LT(v->getInnerContainer()->getPositionY(), -800);
+  touch(TouchPhase::Ended, {150, 100});
+  frames(120);
+  EXPECT_GE(v->getInnerContainer()->getPositionY(), -800);
+  EXPECT_LE(v->getInnerContainer()->getPositionY(), 0);
+}
+
+TEST_F(ScrollPanelTest, ScrollToTopAndBottomOverTimeEvenWhileHidden) {
+  auto* v = panel(ScrollPanel::Direction::Vertical, {100, 200}, {100, 1000});
+  v->setVisible(false);
+  v->scrollToBottom(1.0f);
+  frames(30);
+  float mid = v->getInnerContainer()->getPositionY();
+  EXPECT_GT(mid, -800);
+  EXPECT_LT(mid, 0);
+  frames(31);
+  EXPECT_EQ(v->getInnerContainer()->getPositionY(), 0);
+  v->scrollToTop(0);
+  EXPECT_EQ(v->getInnerContainer()->getPositionY(), -800);
+}
+
+class EmitterTest : public EngineTest {
+ protected:
+  std::string plist(float duration, int maxParticles, float life) {
+    return "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>\n"
+           "<key>duration</key><real>" +
+           std::to_string(duration) +
+           "</real>\n"
+           "<key>maxParticles</key><integer>" +
+           std::to_string(maxParticles) +
+           "</integer>\n"
+           "<key>particleLifespan</key><real>" +
+           std::to_string(life) +
+           "</real>\n"
+           "<key>speed</key><real>100</real><key>angle</key><real>90</real>\n"
+           "<key>startColorAlpha</key><real>1</real><!-- comment -->\n"
+           "<key>textureFileName</key><string>dot.png</string>\n"
+           "<key>blendFuncSource</key><integer>770</integer>\n"
+           "<key>blendFuncDestination</key><integer>1</integer>\n"
+           "<key>ignored</key><dict><key>x</key><real>1</real></dict>\n"
+           "</dict></plist>\n";
+  }
+};
+
+TEST_F(EmitterTest, FiniteBurstEndsAndEachRestartIsOneMoreBurst) {
+  picture("spark/dot.png", 8, 8);
+  file("spark/burst.plist", plist(0.3f, 30, 0.5f));
+  auto* layer = runLayer();
+  auto* e = Emitter::create("spark/burst.plist");
+  ASSERT_TRUE(e->isValid());
+  EXPECT_EQ(e->description().blendDestination, 1);
+  EXPECT_EQ(e->texture()->path, "spark/dot.png");  // next to the description
+  layer->addChild(e);
+  e->stopSystem();
+  frames(30);
+  EXPECT_TRUE(e->particles().empty());
+  e->resetSystem();
+  frames(12);
+  EXPECT_FALSE(e->particles().empty());
+  frames(60);
+  EXPECT_TRUE(e->particles().empty());
+  EXPECT_FALSE(e->isActive());
+  EXPECT_EQ(e->getParent(), layer);  // never removed by itself
+}
+
+TEST_F(EmitterTest, SimulatesUnderAHiddenParent) {
+  picture("dot.png", 8, 8);
+  file("forever.plist", plist(-1, 50, 1));
+  auto* layer = runLayer();
+  auto* holder = Node::create();
+  holder->setVisible(false);
+  layer->addChild(holder);
+  auto* e = Emitter::create("forever.plist");
+  holder->addChild(e);
+  frames(30);
+  EXPECT_GT(e->particles().size(), 10u);
+}
+
+TEST_F(EmitterTest, MissingOrMalformedDescriptionsLogAndShowNothing) {
+  file("bad1.plist", "<plist><dict><key>maxParticles</key><integer>abc</integer></dict></plist>");
+  file("bad2.plist", "<plist><dict><key>duration</key>");
+  file("bad3.plist", "nothing like a plist");
+  auto* layer = runLayer();
+  for (const char* name : {"absent.plist", "bad1.plist", "bad2.plist", "bad3.plist"}) {
+    SCOPED_TRACE(name);
+    log.clear();
+    auto* e = Emitter::create(name);
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->isValid());
+    layer->addChild(e);
+    e->resetSystem();
+    frames(5);
+    EXPECT_TRUE(e->particles().empty());
+    EXPECT_TRUE(logged(name));
+  }
+}
+
+class MiscTest : public EngineTest {};
+
+TEST_F(MiscTest, ObjectListsReserveKeepOrderAndHoldTheirEntries) {
+  auto* list = ObjectList<Node>::create(2);
+  std::vector<Node*> nodes;
+  for (int i = 0; i < 5; ++i) {
+    nodes.push_back(Node::create());
+    list->add(nodes.back());  // past the reserve: it grows
+  }
+  frames(1);  // the pool drained: only the list holds them
+  EXPECT_EQ(list->count(), 5u);
+  EXPECT_TRUE(list->remove(nodes[1]));
+  EXPECT_FALSE(list->remove(nodes[1]));
+  EXPECT_EQ(list->get(1), nodes[2]);
+  EXPECT_EQ(nodes[2]->referenceCount(), 1);
+  list->release();
+}
+
+TEST_F(MiscTest, AudioCallsAreRecordedInOrderWithIds) {
+  ctx->audio.playBackgroundMusic("bg.mp3", true);
+  unsigned a = ctx->audio.playEffect("x.mp3");
+  unsigned b = ctx->audio.playEffect("loop.mp3", true);
+  ctx->audio.stopEffect(b);
+  ctx->audio.stopAllEffects();
+  ctx->audio.stopBackgroundMusic();
+  EXPECT_NE(a, b);
+  using K = AudioEvent::Kind;
+  std::vector<K> kinds;
+  for (auto& e : ctx->audio.events()) kinds.push_back(e.kind);
+  EXPECT_EQ(kinds, (std::vector<K>{K::Music, K::Effect, K::EffectLoop, K::EffectStop,
+                                   K::EffectStopAll, K::MusicStop}));
+  EXPECT_TRUE(logged("missing sound \"x.mp3\""));
+}
+
+TEST_F(MiscTest, RandomIntegersAreInclusiveAndSeedable) {
+  seedRandom(7);
+  std::vector<int> first;
+  bool low = false, high = false;
+  for (int i = 0; i < 500; ++i) {
+    int v = randomInt(1, 6);
+    ASSERT_GE(v, 1);
+    ASSERT_LE(v, 6);
+    low |= v == 1;
+    high |= v == 6;
+    first.push_back(v);
+  }
+  EXPECT_TRUE(low && high);
+  seedRandom(7);
+  for (int i = 0; i < 500; ++i) ASSERT_EQ(randomInt(1, 6), first[i]);
+}
+
+TEST_F(MiscTest, LogLinesCarryPriorityAndTag) {
+  platformLog(LogPriority::Debug, "main", "hello %d", 3);
+  debugLog("creating dots: %d", 4);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].tag, "main");
+  EXPECT_EQ(log[0].text, "hello 3");
+  EXPECT_EQ(log[1].tag, kDebugLogTag);
+  EXPECT_EQ(log[1].text, "creating dots: 4");
+}
+
+}  // namespace
