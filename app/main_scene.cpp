@@ -42,8 +42,8 @@ void MainScene::build() {
   title = Sprite::create("main/title.png");
   title->setPosition(kTitlePos);
   addChild(title, kTitleZ);
-  title->runAction(repeatForever(sequence(
-      {easeQuadraticInOut(scaleTo(2, 0.8f)), easeQuadraticInOut(scaleTo(2, 1.0f))})));
+  title->runAction(repeatForever(
+      sequence({easeQuadraticInOut(scaleTo(2, 0.8f)), easeQuadraticInOut(scaleTo(2, 1.0f))})));
   runTitleWobble(title);
 
   auto callback = [this](Ref* sender) { btnCallBack(sender); };
@@ -60,10 +60,9 @@ void MainScene::build() {
   // The play button grows in from nothing, splats at 2 s and pulses from 3 s.
   playItem->setScale(0);
   playItem->runAction(sequence({delay(1), easeExponentialInOut(scaleTo(2, 1))}));
-  playItem->runAction(sequence({delay(1), easeExponentialInOut(moveTo(1, kPlayPos)),
-                                callFunc([this] { playSplatSound(); }),
-                                easeQuadraticInOut(moveTo(1, kPlayPos)),
-                                callFunc([this] { startPlayPulse(); })}));
+  playItem->runAction(sequence(
+      {delay(1), easeExponentialInOut(moveTo(1, kPlayPos)), callFunc([this] { playSplatSound(); }),
+       easeQuadraticInOut(moveTo(1, kPlayPos)), callFunc([this] { startPlayPulse(); })}));
 
   for (PictureButton* b : {rateUsItem, moreGamesItem})
     b->runAction(repeatForever(sequence({scaleTo(0.5f, 1.0f), scaleTo(0.5f, 0.9f)})));
@@ -82,8 +81,8 @@ void MainScene::playSplatSound() { playEffect(kSplatSound); }
 
 void MainScene::startPlayPulse() {
   using namespace engine;
-  playItem->runAction(repeatForever(sequence(
-      {easeQuadraticInOut(scaleTo(1, 0.9f)), easeQuadraticInOut(scaleTo(1, 0.7f))})));
+  playItem->runAction(repeatForever(
+      sequence({easeQuadraticInOut(scaleTo(1, 0.9f)), easeQuadraticInOut(scaleTo(1, 0.7f))})));
   playItem->runAction(repeatForever(rotateBy(1, 40)));
 }
 

@@ -14,8 +14,8 @@ constexpr int kSparkleZ = 20;
 
 void runEyeBlink(engine::Node* closedEyes) {
   using namespace engine;
-  closedEyes->runAction(repeatForever(sequence(
-      {fadeOut(0), delay(kBlinkOpenSeconds), fadeIn(0), delay(kBlinkClosedSeconds)})));
+  closedEyes->runAction(repeatForever(
+      sequence({fadeOut(0), delay(kBlinkOpenSeconds), fadeIn(0), delay(kBlinkClosedSeconds)})));
 }
 
 void runTitleWobble(engine::Node* title) {

@@ -30,7 +30,7 @@ void AudioSystem::playBackgroundMusic(const std::string& path, bool loop) {
 
 void AudioSystem::stopBackgroundMusic(bool /*releaseData*/) {
   musicPlaying_ = false;
-  record({AudioEvent::Kind::MusicStop, music_, 0});
+  record({AudioEvent::Kind::MusicStop, {}, 0});
   if (output_) output_->stopMusic();
 }
 

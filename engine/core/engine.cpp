@@ -7,18 +7,15 @@ namespace {
 EngineContext* g_context = nullptr;
 }
 
-EngineContext::EngineContext() {
-  if (g_context)
-    platformLog(LogPriority::Warn, "engine", "a second engine context replaces the first");
-  g_context = this;
-}
+EngineContext::EngineContext() : previous_(g_context) { g_context = this; }
 
 EngineContext::~EngineContext() {
   // Free scenes while the scheduler and dispatcher still exist.
   ReleasePool::instance().drain();
   runner.shutdown();
   ReleasePool::instance().drain();
-  if (g_context == this) g_context = nullptr;
+  // Contexts nest: the one made before this becomes current again.
+  if (g_context == this) g_context = previous_;
 }
 
 EngineContext& context() { return *g_context; }

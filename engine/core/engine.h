@@ -37,11 +37,12 @@ class EngineContext {
   HostBridge& host() { return *host_; }
 
  private:
+  EngineContext* previous_;
   NullHost nullHost_;
   HostBridge* host_ = &nullHost_;
 };
 
-// The current context; only valid while one exists.
+// The current context (the newest alive); only valid while one exists.
 EngineContext& context();
 bool hasContext();
 

@@ -1,0 +1,66 @@
+#pragma once
+// The replay script: one command a line, '#' starts a comment, blank lines
+// are ignored. Coordinates are design points (bottom-left origin, y up).
+//
+//   screen W H                 emulated screen in pixels (first command only)
+//   seed N                     seed of the engine's random integers
+//   frames N | wait S          run N frames | S seconds of frames
+//   down|move|up|cancel X Y    one touch event, then one frame
+//   tap X Y                    down, one frame, up, one frame
+//   drag X1 Y1 X2 Y2 N         down, N evenly spaced moves one a frame, up
+//   key back | key CODE        press and release of a key, then one frame
+//   background | foreground    the app leaves | returns to the foreground
+//   host answer isInterstialClosed true|false
+//   host remove METHOD
+//   dump | shot FILE.png | quit
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace headless {
+
+struct Command {
+  enum class Kind {
+    Screen,
+    Seed,
+    Frames,
+    Wait,
+    Down,
+    Move,
+    Up,
+    Cancel,
+    Tap,
+    Drag,
+    Key,
+    Background,
+    Foreground,
+    HostAnswer,
+    HostRemove,
+    Dump,
+    Shot,
+    Quit,
+  };
+  Kind kind = Kind::Quit;
+  int line = 0;
+  engine::Vec2 point;   // touches, tap, the start of a drag
+  engine::Vec2 to;      // the end of a drag
+  int count = 0;        // frames, drag moves, key code, screen width
+  int height = 0;       // screen height
+  uint32_t seed = 0;    // seed
+  double seconds = 0;   // wait
+  bool answer = false;  // host answer
+  std::string text;     // host method, shot file
+};
+
+// One line read: a command, nothing (blank or comment), or an error message.
+struct ParsedLine {
+  std::optional<Command> command;
+  std::string error;
+};
+
+ParsedLine parseScriptLine(std::string_view line, int lineNumber);
+
+}  // namespace headless

@@ -1,0 +1,32 @@
+#pragma once
+// Boots the real game headless through its start-up hook.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_entry.h"
+#include "engine/driver/driver.h"
+
+namespace apptest {
+
+inline engine::Driver bootGame(engine::DriverOptions options = {}) {
+  return engine::Driver([] { velmora_app_init(nullptr); }, options);
+}
+
+inline std::unique_ptr<engine::Driver> newGame(engine::DriverOptions options = {}) {
+  return std::make_unique<engine::Driver>([] { velmora_app_init(nullptr); }, options);
+}
+
+inline int count(const std::vector<std::string>& v, const std::string& s) {
+  return int(std::count(v.begin(), v.end(), s));
+}
+
+// The title's buttons, in design points.
+inline constexpr engine::Vec2 kPlay{134.20f, 266.46f};
+inline constexpr engine::Vec2 kRateUs{79.79f, 40.54f};
+inline constexpr engine::Vec2 kMoreGames{520.48f, 40.54f};
+
+}  // namespace apptest

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <sstream>
+
+#include "desktop/headless/headless.h"
+#include "desktop/headless/script_recorder.h"
+#include "engine/core/scene_runner.h"
+#include "engine/driver/driver.h"
+#include "test_game.h"
+
+namespace drivertest {
+namespace {
+
+using engine::TouchPhase;
+using engine::Vec2;
+
+// Plays the part of the desktop front end: input goes straight to the scene
+// runner at view pixels, as the window delivers it, and into the recorder.
+class LiveSession {
+ public:
+  LiveSession(engine::Driver& driver, headless::ScriptRecorder& recorder)
+      : driver_(driver), recorder_(recorder), runner_(driver.context().runner) {
+    recorder_.frameDone();  // start-up ran the first frame
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i)
+      if (runner_.mainLoop()) recorder_.frameDone();
+  }
+  void touch(TouchPhase phase, Vec2 pixel) {
+    recorder_.touch(phase, runner_.getView()->viewToDesign(pixel));
+    runner_.queueTouch(phase, 0, pixel);
+  }
+  void keyDown(int code) { runner_.queueKey(code, true); }
+  void keyUp(int code) {
+    recorder_.key(code);
+    runner_.queueKey(code, false);
+  }
+  void background() {
+    driver_.background();
+    recorder_.background();
+  }
+  void foreground() {
+    driver_.foreground();
+    recorder_.foreground();
+  }
+
+ private:
+  engine::Driver& driver_;
+  headless::ScriptRecorder& recorder_;
+  engine::SceneRunner& runner_;
+};
+
+class RecorderTest : public ::testing::Test {
+ protected:
+  RecorderTest() { writeTestPictures(dir.path()); }
+  engine::DriverOptions options(engine::Size screen, uint32_t seed) {
+    engine::DriverOptions o;
+    o.screen = screen;
+    o.seed = seed;
+    o.resourceRoots = {dir.str()};
+    return o;
+  }
+  ScratchDir dir;
+};
+
+TEST_F(RecorderTest, ARecordedSessionReplaysToTheSameTrace) {
+  const engine::Size screen{1080, 2340};
+  std::ostringstream script;
+  std::string liveTrace;
+  {
+    engine::Driver driver(createTestApp, options(screen, 9));
+    ASSERT_TRUE(driver.boot());
+    headless::ScriptRecorder recorder(script, screen, 9);
+    LiveSession live(driver, recorder);
+    Vec2 more = driver.designToView(kMoreButton), play = driver.designToView(kPlayButton);
+    live.frames(10);
+    live.touch(TouchPhase::Began, more);
+    live.frames(3);
+    live.touch(TouchPhase::Moved, {more.x + 7, more.y - 3});
+    live.frames(1);
+    live.touch(TouchPhase::Ended, {more.x + 9, more.y - 4});
+    live.frames(2);
+    live.keyDown(engine::kKeyBack);
+    live.frames(4);
+    live.keyUp(engine::kKeyBack);
+    live.frames(1);
+    live.background();
+    live.frames(6);  // the loop is stopped: these run nothing
+    live.foreground();
+    live.frames(2);
+    live.touch(TouchPhase::Began, {333.3f, 1234.5f});
+    live.frames(1);
+    live.touch(TouchPhase::Cancelled, {333.3f, 1234.5f});
+    live.frames(1);
+    live.touch(TouchPhase::Began, play);
+    live.frames(1);
+    live.touch(TouchPhase::Ended, play);
+    live.frames(130);
+    recorder.finish();
+    EXPECT_EQ(driver.runningSceneName(), "PlayLayer");
+    for (const auto& e : driver.trace()) liveTrace += engine::formatTraceEvent(e) + "\n";
+  }
+
+  headless::HeadlessOptions opts;
+  opts.createApplication = createTestApp;
+  opts.resourceRoots = {dir.str()};
+  std::istringstream in(script.str());
+  std::ostringstream replay;
+  ASSERT_EQ(headless::runScript(in, replay, opts), 0) << script.str() << replay.str();
+  EXPECT_EQ(replay.str(), liveTrace) << script.str();
+  EXPECT_NE(liveTrace.find("host openURL"), std::string::npos);
+  EXPECT_NE(liveTrace.find("host showExitDialogue"), std::string::npos);
+}
+
+TEST_F(RecorderTest, WritesFramesBetweenInputsAndTakesAShiftBack) {
+  std::ostringstream script;
+  headless::ScriptRecorder recorder(script, {640, 960}, 1);
+  recorder.frameDone();  // start-up
+  for (int i = 0; i < 3; ++i) recorder.frameDone();
+  // Two inputs before one frame: the script gives the second a frame of its own ...
+  recorder.touch(TouchPhase::Began, {10.5f, 20});
+  recorder.touch(TouchPhase::Ended, {10.5f, 20});
+  for (int i = 0; i < 4; ++i) recorder.frameDone();
+  // ... and waits one frame less afterwards.
+  recorder.touch(TouchPhase::Moved, {-1, 960});
+  recorder.frameDone();
+  recorder.key(82);
+  recorder.touch(TouchPhase::Cancelled, {0.1f, 0});
+  recorder.frameDone();
+  recorder.frameDone();
+  recorder.background();
+  recorder.foreground();
+  recorder.frameDone();
+  EXPECT_EQ(recorder.liveFrames(), 12u);
+  recorder.finish();
+  recorder.touch(TouchPhase::Began, {1, 1});  // ignored once finished
+  EXPECT_EQ(script.str(),
+            "# recorded input; replay with --headless --script FILE\n"
+            "screen 640 960\n"
+            "seed 1\n"
+            "frames 3\n"
+            "down 10.5 20\n"
+            "up 10.5 20\n"
+            "frames 2\n"
+            "move -1 960\n"
+            "key 82\n"
+            "cancel 0.1 0\n"
+            "background\n"
+            "foreground\n"
+            "frames 1\n"
+            "quit\n");
+}
+
+TEST(RecorderFormat, CoordinatesReadBackAsTheSameFloat) {
+  for (float v :
+       {0.0f, -0.0f, 1.0f, 134.2f, 266.46f, 1e-7f, 123456.79f, -3.5f, 959.99994f, 1.0f / 3}) {
+    std::string text = headless::formatCoordinate(v);
+    EXPECT_EQ(text.find('e'), std::string::npos) << text;
+    float back = -1;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    EXPECT_EQ(back, v) << text;
+  }
+  EXPECT_EQ(headless::formatCoordinate(134.2f), "134.2");
+  EXPECT_EQ(headless::formatCoordinate(-0.0f), "0");
+}
+
+}  // namespace
+}  // namespace drivertest

@@ -1,0 +1,329 @@
+#include "desktop/headless/script.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "desktop/headless/headless.h"
+#include "engine/driver/driver.h"
+#include "test_game.h"
+
+namespace drivertest {
+namespace {
+
+using headless::Command;
+using headless::parseScriptLine;
+using Kind = Command::Kind;
+
+TEST(ScriptParser, EveryCommand) {
+  struct Case {
+    const char* line;
+    Kind kind;
+    std::function<void(const Command&)> check;
+  };
+  const Case cases[] = {
+      {"screen 1080 2340", Kind::Screen,
+       [](const Command& c) {
+         EXPECT_EQ(c.count, 1080);
+         EXPECT_EQ(c.height, 2340);
+       }},
+      {"seed 4294967295", Kind::Seed, [](const Command& c) { EXPECT_EQ(c.seed, 4294967295u); }},
+      {"frames 0", Kind::Frames, [](const Command& c) { EXPECT_EQ(c.count, 0); }},
+      {"frames 120", Kind::Frames, [](const Command& c) { EXPECT_EQ(c.count, 120); }},
+      {"wait 2.5", Kind::Wait, [](const Command& c) { EXPECT_EQ(c.seconds, 2.5); }},
+      {"down 134.2 266.46", Kind::Down,
+       [](const Command& c) { EXPECT_EQ(c.point, engine::Vec2(134.2f, 266.46f)); }},
+      {"move -5 1e2", Kind::Move,
+       [](const Command& c) { EXPECT_EQ(c.point, engine::Vec2(-5, 100)); }},
+      {"up 0 960", Kind::Up, [](const Command& c) { EXPECT_EQ(c.point, engine::Vec2(0, 960)); }},
+      {"cancel 1 2", Kind::Cancel,
+       [](const Command& c) { EXPECT_EQ(c.point, engine::Vec2(1, 2)); }},
+      {"tap 320 480", Kind::Tap,
+       [](const Command& c) { EXPECT_EQ(c.point, engine::Vec2(320, 480)); }},
+      {"drag 10 20 30.5 40 8", Kind::Drag,
+       [](const Command& c) {
+         EXPECT_EQ(c.point, engine::Vec2(10, 20));
+         EXPECT_EQ(c.to, engine::Vec2(30.5f, 40));
+         EXPECT_EQ(c.count, 8);
+       }},
+      {"key back", Kind::Key, [](const Command& c) { EXPECT_EQ(c.count, engine::kKeyBack); }},
+      {"key 82", Kind::Key, [](const Command& c) { EXPECT_EQ(c.count, 82); }},
+      {"background", Kind::Background, nullptr},
+      {"foreground", Kind::Foreground, nullptr},
+      {"host answer isInterstialClosed true", Kind::HostAnswer,
+       [](const Command& c) {
+         EXPECT_EQ(c.text, "isInterstialClosed");
+         EXPECT_TRUE(c.answer);
+       }},
+      {"host answer isInterstialClosed false", Kind::HostAnswer,
+       [](const Command& c) { EXPECT_FALSE(c.answer); }},
+      {"host remove openURL", Kind::HostRemove,
+       [](const Command& c) { EXPECT_EQ(c.text, "openURL"); }},
+      {"dump", Kind::Dump, nullptr},
+      {"shot out/title.png", Kind::Shot,
+       [](const Command& c) { EXPECT_EQ(c.text, "out/title.png"); }},
+      {"quit", Kind::Quit, nullptr},
+      {"  \ttap   1\t2  # comment after", Kind::Tap,
+       [](const Command& c) { EXPECT_EQ(c.point, engine::Vec2(1, 2)); }},
+      {"dump\r", Kind::Dump, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    auto parsed = parseScriptLine(c.line, 17);
+    EXPECT_EQ(parsed.error, "");
+    ASSERT_TRUE(parsed.command);
+    EXPECT_EQ(parsed.command->kind, c.kind);
+    EXPECT_EQ(parsed.command->line, 17);
+    if (c.check) c.check(*parsed.command);
+  }
+}
+
+TEST(ScriptParser, BlankLinesAndCommentsAreNothing) {
+  for (const char* line : {"", "   ", "\t", "# a comment", "   # indented", "\r"}) {
+    auto parsed = parseScriptLine(line, 1);
+    EXPECT_FALSE(parsed.command) << line;
+    EXPECT_EQ(parsed.error, "") << line;
+  }
+}
+
+TEST(ScriptParser, BadLinesSayWhatIsWrong) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"jump 1 2", "unknown command \"jump\""},
+      {"Tap 1 2", "unknown command \"Tap\""},
+      {"tap 1", "tap: takes 2 arguments, got 1 (usage: tap X Y)"},
+      {"tap 1 2 3", "tap: takes 2 arguments, got 3 (usage: tap X Y)"},
+      {"tap x 2", "tap: \"x\" is not a number (usage: tap X Y)"},
+      {"down 1 nan", "down: \"nan\" is not a number (usage: down X Y)"},
+      {"move 1 inf", "move: \"inf\" is not a number (usage: move X Y)"},
+      {"up 1,5 2", "up: \"1,5\" is not a number (usage: up X Y)"},
+      {"frames -1",
+       "frames: the number of frames must be a whole number from 0 to 2147483647, "
+       "not \"-1\" (usage: frames N)"},
+      {"frames 2.5", "frames: the number of frames must be a whole number"},
+      {"frames", "frames: takes 1 argument, got 0 (usage: frames N)"},
+      {"wait -1", "wait: \"-1\" is not a number of seconds (usage: wait SECONDS)"},
+      {"wait soon", "wait: \"soon\" is not a number of seconds"},
+      {"drag 1 2 3 4 0", "drag: the number of moves must be a whole number from 1 to"},
+      {"drag 1 2 3 4", "drag: takes 5 arguments, got 4 (usage: drag X1 Y1 X2 Y2 N)"},
+      {"key", "key: takes 1 argument, got 0 (usage: key back | key CODE)"},
+      {"key home", "key: the key must be a whole number from 0 to 2147483647, not \"home\""},
+      {"screen 0 960", "screen: the width must be a whole number from 1 to 16384, not \"0\""},
+      {"screen 640", "screen: takes 2 arguments, got 1 (usage: screen W H)"},
+      {"seed -3", "seed: the seed must be a whole number from 0 to 4294967295, not \"-3\""},
+      {"seed 4294967296", "seed: the seed must be a whole number"},
+      {"host", "host: expected \"answer\" or \"remove\""},
+      {"host ask isInterstialClosed", "host: expected \"answer\" or \"remove\""},
+      {"host answer isInterstialClosed maybe", "host: the answer is true or false, not \"maybe\""},
+      {"host answer showAddBanner true",
+       "host: only isInterstialClosed has an answer to set, not \"showAddBanner\""},
+      {"host answer isInterstialClosed", "host: takes 3 arguments, got 2"},
+      {"host remove", "host: takes 2 arguments, got 1"},
+      {"host remove a b", "host: takes 2 arguments, got 3"},
+      {"shot", "shot: takes 1 argument, got 0 (usage: shot FILE.png)"},
+      {"shot title.jpg", "shot: the file name must end in .png"},
+      {"shot .png", "shot: the file name must end in .png"},
+      {"dump all", "dump: takes no arguments, got 1 (usage: dump)"},
+      {"quit now", "quit: takes no arguments, got 1"},
+      {"background 1", "background: takes no arguments, got 1"},
+  };
+  for (const Case& c : cases) {
+    auto parsed = parseScriptLine(c.line, 3);
+    EXPECT_FALSE(parsed.command) << c.line;
+    EXPECT_EQ(parsed.error.rfind(c.error, 0), 0u)
+        << c.line << "\n  got: " << parsed.error << "\n want: " << c.error;
+  }
+}
+
+class ScriptRunTest : public ::testing::Test {
+ protected:
+  ScriptRunTest() {
+    writeTestPictures(dir.path());
+    opts.createApplication = createTestApp;
+    opts.resourceRoots = {dir.str()};
+  }
+  int run(const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    int result = headless::runScript(in, out, opts);
+    trace = out.str();
+    return result;
+  }
+  std::vector<std::string> lines(std::string_view kind = {}) const {
+    std::vector<std::string> out;
+    std::istringstream in(trace);
+    std::string l;
+    while (std::getline(in, l)) {
+      std::istringstream words(l);
+      std::string frame, k;
+      words >> frame >> k;
+      if (kind.empty() || k == kind) out.push_back(l);
+    }
+    return out;
+  }
+
+  ScratchDir dir;
+  headless::HeadlessOptions opts;
+  std::string trace;
+};
+
+TEST_F(ScriptRunTest, BadLinesAreReportedWithTheirNumbersAndTheRunGoesOn) {
+  EXPECT_EQ(run("tap 1\n"
+                "# fine\n"
+                "frames 2\n"
+                "screen 1080 2340\n"
+                "shot a.png\n"
+                "wobble\n"
+                "frames 3\n"),
+            1);
+  EXPECT_EQ(lines("error"),
+            (std::vector<std::string>{
+                "0 error 1: tap: takes 2 arguments, got 1 (usage: tap X Y)",
+                "3 error 4: screen must be the script's first command",
+                "3 error 5: shot: this program has no renderer to take screenshots with",
+                "3 error 6: unknown command \"wobble\"",
+            }));
+  EXPECT_EQ(lines().back(), "3 error 6: unknown command \"wobble\"");  // nothing after frames 3
+}
+
+TEST_F(ScriptRunTest, StopOnErrorEndsAtTheFirstBadLine) {
+  opts.stopOnError = true;
+  EXPECT_EQ(run("frames 2\nkey banana\nframes 100\ndump\n"), 1);
+  EXPECT_EQ(lines("error"),
+            (std::vector<std::string>{"3 error 2: key: the key must be a whole number from 0 to "
+                                      "2147483647, not \"banana\" (usage: key back | key CODE)"}));
+  EXPECT_EQ(lines("dump"), std::vector<std::string>{});
+}
+
+TEST_F(ScriptRunTest, AGoodScriptSucceedsAndQuitEndsIt) {
+  EXPECT_EQ(run("screen 1080 2340\nseed 3\nframes 2\nquit\nwobble\n"), 0);
+  EXPECT_EQ(lines("error"), std::vector<std::string>{});
+  EXPECT_EQ(lines("scene"), std::vector<std::string>{"0 scene TitleLayer"});
+}
+
+TEST_F(ScriptRunTest, AnEmptyScriptStillStartsTheGame) {
+  EXPECT_EQ(run("# nothing to do\n"), 0);
+  EXPECT_EQ(lines("scene"), std::vector<std::string>{"0 scene TitleLayer"});
+}
+
+TEST_F(ScriptRunTest, NoApplicationMeansNothingRuns) {
+  opts.createApplication = [] {};
+  EXPECT_EQ(run("frames 2\ntap 1 2\n"), 1);
+  EXPECT_EQ(lines(), (std::vector<std::string>{
+                         "0 error 1: the game made no application object; nothing can run"}));
+}
+
+TEST_F(ScriptRunTest, SeedBeforeStartUpAndAfter) {
+  auto draws = [&](const std::string& script) {
+    run(script);
+    std::vector<std::string> out;
+    for (const auto& l : lines("log"))
+      if (l.find("title draws") != std::string::npos) out.push_back(l);
+    return out;
+  };
+  // The title draws once, while it is built at start-up.
+  auto a = draws("seed 11\n");
+  EXPECT_EQ(draws("seed 11\nframes 1\n"), a);
+  EXPECT_NE(draws("seed 12\n"), a);
+  // A seed given after start-up comes too late for that draw.
+  EXPECT_EQ(draws("frames 1\nseed 11\n"), draws("frames 1\n"));
+}
+
+TEST_F(ScriptRunTest, ShotCallsTheHook) {
+  std::vector<std::string> shots;
+  opts.screenshot = [&](engine::Driver& d, const std::string& path) -> std::string {
+    shots.push_back(path + "@" + std::to_string(d.frame()));
+    return path == "bad.png" ? "disk full" : "";
+  };
+  EXPECT_EQ(run("frames 4\nshot title.png\nshot bad.png\n"), 1);
+  EXPECT_EQ(shots, (std::vector<std::string>{"title.png@5", "bad.png@5"}));
+  EXPECT_EQ(lines("error"), std::vector<std::string>{"5 error 3: shot bad.png: disk full"});
+}
+
+TEST_F(ScriptRunTest, PrepareSeesTheDriverBeforeStartUp) {
+  bool bootedBefore = true;
+  opts.prepare = [&](engine::Driver& d) { bootedBefore = d.booted(); };
+  run("frames 1\n");
+  EXPECT_FALSE(bootedBefore);
+}
+
+// Counts flushes, to see that every script line is flushed.
+class CountingBuf : public std::stringbuf {
+ public:
+  int syncs = 0;
+
+ protected:
+  int sync() override {
+    ++syncs;
+    return std::stringbuf::sync();
+  }
+};
+
+TEST_F(ScriptRunTest, TraceIsFlushedAfterEveryLine) {
+  CountingBuf buf;
+  std::ostream out(&buf);
+  std::istringstream in("frames 1\n\n# comment\ntap 1 1\ndump\n");
+  EXPECT_EQ(headless::runScript(in, out, opts), 0);
+  EXPECT_GE(buf.syncs, 5);
+}
+
+// A line-by-line conversation: what a line causes is in the trace before the next is read.
+class OneLineAtATime : public std::streambuf {
+ public:
+  OneLineAtATime(std::vector<std::string> lines, const std::stringstream& trace)
+      : lines_(std::move(lines)), trace_(trace) {}
+  std::vector<std::string> traceBeforeLine;
+
+ protected:
+  int_type underflow() override {
+    if (next_ == lines_.size()) return traits_type::eof();
+    traceBeforeLine.push_back(trace_.str());
+    current_ = lines_[next_++] + "\n";
+    setg(current_.data(), current_.data(), current_.data() + current_.size());
+    return traits_type::to_int_type(current_[0]);
+  }
+
+ private:
+  std::vector<std::string> lines_;
+  const std::stringstream& trace_;
+  size_t next_ = 0;
+  std::string current_;
+};
+
+TEST_F(ScriptRunTest, EachLinesEventsComeBeforeTheNextLineIsRead) {
+  std::stringstream out;
+  OneLineAtATime feed({"frames 1", "tap 134.2 266.46", "dump"}, out);
+  std::istream in(&feed);
+  headless::runScript(in, out, opts);
+  ASSERT_EQ(feed.traceBeforeLine.size(), 3u);
+  EXPECT_EQ(feed.traceBeforeLine[1].find("scene LoadingLayer"), std::string::npos);
+  EXPECT_NE(feed.traceBeforeLine[2].find("2 scene LoadingLayer"), std::string::npos);
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The golden trace: regenerate with VELMORA_UPDATE_GOLDEN=1 and review the difference.
+TEST_F(ScriptRunTest, GoldenTraceOfAScriptedRun) {
+  const std::string dataDir = DRIVER_TEST_DATA_DIR;
+  std::ifstream script(dataDir + "/title_to_play.script");
+  ASSERT_TRUE(script) << dataDir;
+  std::ostringstream out;
+  EXPECT_EQ(headless::runScript(script, out, opts), 0);
+  if (std::getenv("VELMORA_UPDATE_GOLDEN"))
+    std::ofstream(dataDir + "/title_to_play.trace") << out.str();
+  EXPECT_EQ(out.str(), readFile(dataDir + "/title_to_play.trace"));
+}
+
+}  // namespace
+}  // namespace drivertest
