@@ -206,7 +206,7 @@ Emitter* Emitter::create(const std::string& descriptionPath) {
     if (slash != std::string::npos) dir = descriptionPath.substr(0, slash + 1);
     std::string name = e->desc_.textureFileName;
     std::string candidate = dir + name;
-    if (!dir.empty() && context().resources.resolve(candidate)) name = candidate;
+    if (!dir.empty() && context().resources.probe(candidate)) name = candidate;
     e->texture_ = context().textures.get(name);
   }
   e->particles_.reserve(size_t(e->desc_.maxParticles));

@@ -7,21 +7,24 @@
 
 namespace engine {
 
-std::optional<std::string> ResourceLocator::resolve(const std::string& relativePath) {
+std::optional<std::string> ResourceLocator::probe(const std::string& relativePath) const {
   // Relative paths only: a name must never reach outside the resource roots.
   std::filesystem::path rel(relativePath);
-  bool escapes = rel.is_absolute() || relativePath.empty();
+  if (rel.is_absolute() || relativePath.empty()) return std::nullopt;
   for (const auto& part : rel)
-    if (part == "..") escapes = true;
-  if (!escapes) {
-    for (const auto& root : roots_) {
-      std::filesystem::path full = std::filesystem::path(root) / rel;
-      std::error_code ec;
-      if (std::filesystem::is_regular_file(full, ec)) return full.string();
-    }
+    if (part == "..") return std::nullopt;
+  for (const auto& root : roots_) {
+    std::filesystem::path full = std::filesystem::path(root) / rel;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(full, ec)) return full.string();
   }
-  misses_.insert(relativePath);
   return std::nullopt;
+}
+
+std::optional<std::string> ResourceLocator::resolve(const std::string& relativePath) {
+  auto found = probe(relativePath);
+  if (!found) misses_.insert(relativePath);
+  return found;
 }
 
 std::optional<Size> readPngSize(const std::string& fullPath) {

@@ -21,6 +21,8 @@ class ResourceLocator {
   // Full path of the first root holding the file; nullopt (and the miss
   // recorded) when none does.
   std::optional<std::string> resolve(const std::string& relativePath);
+  // The same lookup for a file that may legitimately be absent: no miss recorded.
+  std::optional<std::string> probe(const std::string& relativePath) const;
   const std::set<std::string>& misses() const { return misses_; }
   void clearMisses() { misses_.clear(); }
 

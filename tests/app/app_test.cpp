@@ -77,7 +77,9 @@ TEST(SceneFrame, EveryKeyReleaseLogsAndOnlyBackAsksForTheExitDialogue) {
     d.key(7);
     EXPECT_EQ(count(d.logLines(), "debug You pressed back button"), 3);
     EXPECT_EQ(count(d.hostCalls(), "showExitDialogue"), 1);
-    if (!inLoading) EXPECT_EQ(d.hostCalls(), (std::vector<std::string>{"showExitDialogue"}));
+    if (!inLoading) {
+      EXPECT_EQ(d.hostCalls(), (std::vector<std::string>{"showExitDialogue"}));
+    }
   }
 }
 
