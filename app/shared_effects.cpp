@@ -32,11 +32,16 @@ engine::Emitter* addGrandSparkle(engine::Node* layer, engine::Size visibleSize) 
   return sparkle;
 }
 
-engine::Sprite* addTitleBackdrop(engine::Node* layer, engine::Size visibleSize) {
-  auto* backdrop = engine::Sprite::create("main/bg.png");
+engine::Sprite* addScreenBackdrop(engine::Node* layer, const char* picture,
+                                  engine::Size visibleSize) {
+  auto* backdrop = engine::Sprite::create(picture);
   backdrop->setPosition(visibleSize.width / 2, visibleSize.height / 2);
   layer->addChild(backdrop, 0);
   return backdrop;
+}
+
+engine::Sprite* addTitleBackdrop(engine::Node* layer, engine::Size visibleSize) {
+  return addScreenBackdrop(layer, "main/bg.png", visibleSize);
 }
 
 }  // namespace velmora

@@ -13,7 +13,10 @@ void runEyeBlink(engine::Node* closedEyes);
 void runTitleWobble(engine::Node* title);
 // A new emitter from "spark1.plist" at (W/2, H/2 - 100), z-order 20, scale 2.5.
 engine::Emitter* addGrandSparkle(engine::Node* layer, engine::Size visibleSize);
-// "main/bg.png" at the screen centre, z-order 0.
+// A full-screen picture at the screen centre, z-order 0.
+engine::Sprite* addScreenBackdrop(engine::Node* layer, const char* picture,
+                                  engine::Size visibleSize);
+// "main/bg.png" as the screen backdrop.
 engine::Sprite* addTitleBackdrop(engine::Node* layer, engine::Size visibleSize);
 
 }  // namespace velmora

@@ -1,15 +1,11 @@
 #include "hair_styling/hair_selection_scene.h"
 
-#include "engine/core/sprite.h"
+#include "app/shared_effects.h"
 
 namespace velmora {
 
 int HairSelectionScene::HairSelected = 1;
 
-void HairSelectionScene::build() {
-  auto* backdrop = engine::Sprite::create("selection/bg.png");
-  backdrop->setPosition(visibleSize.width / 2, visibleSize.height / 2);
-  addChild(backdrop, 0);
-}
+void HairSelectionScene::build() { addScreenBackdrop(this, "selection/bg.png", visibleSize); }
 
 }  // namespace velmora

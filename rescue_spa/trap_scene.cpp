@@ -1,13 +1,9 @@
 #include "rescue_spa/trap_scene.h"
 
-#include "engine/core/sprite.h"
+#include "app/shared_effects.h"
 
 namespace velmora {
 
-void TrapScene::build() {
-  auto* backdrop = engine::Sprite::create("trap/bg.png");
-  backdrop->setPosition(visibleSize.width / 2, visibleSize.height / 2);
-  addChild(backdrop, 0);
-}
+void TrapScene::build() { addScreenBackdrop(this, "trap/bg.png", visibleSize); }
 
 }  // namespace velmora
