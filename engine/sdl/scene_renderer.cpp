@@ -1,0 +1,395 @@
+#include "scene_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/emitter.h"
+#include "engine/core/log.h"
+#include "engine/core/node.h"
+#include "engine/core/scene_runner.h"
+#include "engine/core/scroll_panel.h"
+#include "engine/core/sprite.h"
+#include "engine/core/texture_cache.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kCheckerSide = 64;
+constexpr int kCheckerCell = 8;
+constexpr int kDotSide = 32;
+
+// Scroll bar look: a thin rounded-off strip just inside the panel's edge.
+constexpr float kBarWidth = 4;
+constexpr float kBarMargin = 2;
+constexpr SDL_Color kBarColor{52, 65, 87, 150};
+
+uint8_t toByte(float unit) { return uint8_t(std::clamp(unit, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_FPoint toPoint(Vec2 v) { return {v.x, v.y}; }
+
+SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface, SDL_ScaleMode mode) {
+  if (!surface) return nullptr;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_FreeSurface(surface);
+  if (tex) SDL_SetTextureScaleMode(tex, mode);
+  return tex;
+}
+
+SDL_BlendFactor glFactor(int gl, bool* known) {
+  *known = true;
+  switch (gl) {
+    case 0:
+      return SDL_BLENDFACTOR_ZERO;
+    case 1:
+      return SDL_BLENDFACTOR_ONE;
+    case 0x0300:
+      return SDL_BLENDFACTOR_SRC_COLOR;
+    case 0x0301:
+      return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+    case 0x0302:
+      return SDL_BLENDFACTOR_SRC_ALPHA;
+    case 0x0303:
+      return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    case 0x0304:
+      return SDL_BLENDFACTOR_DST_ALPHA;
+    case 0x0305:
+      return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+    case 0x0306:
+      return SDL_BLENDFACTOR_DST_COLOR;
+    case 0x0307:
+      return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+    default:
+      *known = false;
+      return SDL_BLENDFACTOR_ONE;
+  }
+}
+
+// A quad given counter-clockwise from its bottom-left corner, as triangles.
+void appendQuad(std::vector<SDL_Vertex>& v, std::vector<int>& idx, const SDL_FPoint (&pos)[4],
+                const SDL_FPoint (&uv)[4], SDL_Color color) {
+  int base = int(v.size());
+  for (int i = 0; i < 4; ++i) v.push_back({pos[i], color, uv[i]});
+  // SDL's software renderer turns two triangles that make an upright rectangle
+  // into a plain copy, which loses a quarter turn of the picture. A fan around
+  // the centre is never taken for a rectangle, so quarter turns keep theirs.
+  bool quarterTurn =
+      std::fabs(pos[1].x - pos[0].x) < 1e-3f && std::fabs(pos[3].y - pos[0].y) < 1e-3f;
+  if (!quarterTurn) {
+    for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(base + i);
+    return;
+  }
+  SDL_FPoint c{(pos[0].x + pos[2].x) / 2, (pos[0].y + pos[2].y) / 2};
+  SDL_FPoint cuv{(uv[0].x + uv[2].x) / 2, (uv[0].y + uv[2].y) / 2};
+  v.push_back({c, color, cuv});
+  for (int i = 0; i < 4; ++i) {
+    idx.push_back(base + i);
+    idx.push_back(base + (i + 1) % 4);
+    idx.push_back(base + 4);
+  }
+}
+
+}  // namespace
+
+// --- TextureStore ---
+
+TextureStore::~TextureStore() { clear(); }
+
+void TextureStore::clear() {
+  for (auto& [path, tex] : textures_)
+    if (tex) SDL_DestroyTexture(tex);
+  textures_.clear();
+  if (checker_) SDL_DestroyTexture(checker_);
+  if (softDot_) SDL_DestroyTexture(softDot_);
+  checker_ = softDot_ = nullptr;
+}
+
+SDL_Texture* TextureStore::get(const Texture& texture) {
+  if (texture.placeholder || texture.fullPath.empty()) return nullptr;
+  auto it = textures_.find(texture.fullPath);
+  if (it != textures_.end()) return it->second;
+  SDL_Texture* tex = nullptr;
+  if (SDL_Surface* surface = IMG_Load(texture.fullPath.c_str()))
+    tex = makeTexture(renderer_, surface, SDL_ScaleModeLinear);
+  if (!tex)
+    platformLog(LogPriority::Error, "sdl", "cannot draw picture \"%s\" (%s): showing a placeholder",
+                texture.fullPath.c_str(), SDL_GetError());
+  textures_.emplace(texture.fullPath, tex);
+  return tex;
+}
+
+SDL_Texture* TextureStore::checker() {
+  if (checker_) return checker_;
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormat(0, kCheckerSide, kCheckerSide, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  Uint32 magenta = SDL_MapRGBA(s->format, 255, 0, 255, 255);
+  Uint32 black = SDL_MapRGBA(s->format, 0, 0, 0, 255);
+  for (int y = 0; y < kCheckerSide; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < kCheckerSide; ++x)
+      row[x] = ((x / kCheckerCell + y / kCheckerCell) % 2) ? black : magenta;
+  }
+  // Nearest sampling keeps the squares crisp at any size.
+  checker_ = makeTexture(renderer_, s, SDL_ScaleModeNearest);
+  return checker_;
+}
+
+SDL_Texture* TextureStore::softDot() {
+  if (softDot_) return softDot_;
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormat(0, kDotSide, kDotSide, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  float r = kDotSide / 2.0f;
+  for (int y = 0; y < kDotSide; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < kDotSide; ++x) {
+      float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
+      float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+      row[x] = SDL_MapRGBA(s->format, 255, 255, 255, toByte(a * a * (3 - 2 * a)));
+    }
+  }
+  softDot_ = makeTexture(renderer_, s, SDL_ScaleModeLinear);
+  return softDot_;
+}
+
+// --- blend modes ---
+
+SDL_BlendMode blendModeFor(SDL_Renderer* renderer, SDL_Texture* texture, int glSource,
+                           int glDestination) {
+  if (glSource == 0x0302 && glDestination == 0x0303) return SDL_BLENDMODE_BLEND;
+  if (glSource == 0x0302 && glDestination == 1) return SDL_BLENDMODE_ADD;
+  bool knownSrc = false, knownDst = false;
+  SDL_BlendFactor src = glFactor(glSource, &knownSrc);
+  SDL_BlendFactor dst = glFactor(glDestination, &knownDst);
+  SDL_BlendMode nearest = glDestination == 1 ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (!knownSrc || !knownDst || !texture || !renderer) return nearest;
+  SDL_BlendMode custom = SDL_ComposeCustomBlendMode(
+      src, dst, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE, dst, SDL_BLENDOPERATION_ADD);
+  // Renderers refuse modes they cannot do (the software one takes none).
+  if (SDL_SetTextureBlendMode(texture, custom) == 0) return custom;
+  return nearest;
+}
+
+// --- SceneRenderer ---
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+
+SceneRenderer::~SceneRenderer() {
+  if (fadeTarget_) SDL_DestroyTexture(fadeTarget_);
+}
+
+void SceneRenderer::render(SceneRunner& runner, Size outputPixels) {
+  stats_ = {};
+  SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+  SDL_RenderClear(renderer_);
+
+  View* view = runner.getView();
+  Size design = view ? view->designResolution() : Size{};
+  if (design.width <= 0 || design.height <= 0) design = runner.getVisibleSize();
+  if (design.width <= 0 || design.height <= 0) design = outputPixels;
+
+  Node* incoming = runner.getRunningScene();
+  Node* outgoing = runner.isInTransition() ? runner.fadingOutScene() : nullptr;
+  if (outgoing == incoming) outgoing = nullptr;
+  if (incoming) drawTree(incoming, design, outputPixels);
+  if (outgoing) {
+    float keep = 1.0f - std::clamp(runner.fadeProgress(), 0.0f, 1.0f);
+    drawFadingScene(outgoing, design, outputPixels, keep);
+  }
+}
+
+// The old scene fades as one picture: drawn into its own target and laid over
+// the new one, so its overlapping parts do not show through each other.
+void SceneRenderer::drawFadingScene(Node* scene, Size design, Size outputPixels, float opacity) {
+  int w = int(std::lround(outputPixels.width)), h = int(std::lround(outputPixels.height));
+  if (SDL_RenderTargetSupported(renderer_) && w > 0 && h > 0) {
+    if (!fadeTarget_ || fadeTargetW_ != w || fadeTargetH_ != h) {
+      if (fadeTarget_) SDL_DestroyTexture(fadeTarget_);
+      fadeTarget_ =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      fadeTargetW_ = w;
+      fadeTargetH_ = h;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (fadeTarget_ && SDL_SetRenderTarget(renderer_, fadeTarget_) == 0) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+      SDL_RenderClear(renderer_);
+      drawTree(scene, design, outputPixels);
+      SDL_SetRenderTarget(renderer_, previous);
+      SDL_SetTextureBlendMode(fadeTarget_, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureAlphaMod(fadeTarget_, toByte(opacity));
+      SDL_RenderCopy(renderer_, fadeTarget_, nullptr, nullptr);
+      return;
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+  }
+  drawTree(scene, design, outputPixels, opacity);
+}
+
+void SceneRenderer::drawTree(Node* root, Size design, Size outputPixels, float opacity) {
+  if (!root || design.width <= 0 || design.height <= 0) return;
+  outputPixels_ = outputPixels;
+  float sx = outputPixels.width / design.width, sy = outputPixels.height / design.height;
+  // Design points have y up from the bottom-left; pixels have y down from the top-left.
+  AffineTransform designToPixels{sx, 0, 0, -sy, 0, outputPixels.height};
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  drawNode(root, designToPixels, opacity);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::drawNode(Node* node, const AffineTransform& parentToPixels,
+                             float parentOpacity) {
+  if (!node->isVisible()) return;
+  AffineTransform toPixels = parentToPixels * node->nodeToParentTransform();
+  float opacity = parentOpacity * float(node->getOpacity()) / 255.0f;
+
+  auto* panel = dynamic_cast<ScrollPanel*>(node);
+  if (panel) {
+    if (!pushClip(*panel, toPixels)) return;
+    ++stats_.clippedPanels;
+  }
+
+  std::vector<Node*> children = node->sortedChildren();
+  size_t i = 0;
+  for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+    drawNode(children[i], toPixels, opacity);
+  if (auto* emitter = dynamic_cast<Emitter*>(node))
+    drawEmitter(*emitter, toPixels, opacity);
+  else if (auto* sprite = dynamic_cast<Sprite*>(node))
+    drawSprite(*sprite, toPixels, opacity);
+  for (; i < children.size(); ++i) drawNode(children[i], toPixels, opacity);
+
+  if (panel) {
+    if (panel->isScrollBarEnabled()) drawScrollBar(*panel, toPixels, opacity);
+    popClip();
+  }
+}
+
+void SceneRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPixels,
+                               float opacity) {
+  const Texture* texture = sprite.getTexture();
+  if (!texture) return;  // a bare texture rectangle: a hit box, never drawn
+  SDL_Texture* tex = textures_.get(*texture);
+  bool placeholder = tex == nullptr;
+  if (placeholder) tex = textures_.checker();
+  if (!tex) return;
+
+  Size size = sprite.getContentSize();
+  SDL_FPoint pos[4] = {toPoint(toPixels.apply({0, 0})), toPoint(toPixels.apply({size.width, 0})),
+                       toPoint(toPixels.apply({size.width, size.height})),
+                       toPoint(toPixels.apply({0, size.height}))};
+  // Texture rows run top-down, content y runs bottom-up.
+  float u0 = 0, u1 = 1, v0 = 1, v1 = 0;
+  if (sprite.isFlippedX()) std::swap(u0, u1);
+  if (sprite.isFlippedY()) std::swap(v0, v1);
+  SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  Color3B tint = placeholder ? Color3B{} : sprite.getColor();
+  SDL_Color color{tint.r, tint.g, tint.b, toByte(opacity)};
+
+  vertices_.clear();
+  indices_.clear();
+  appendQuad(vertices_, indices_, pos, uv, color);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices_.data(),
+                     int(indices_.size()));
+  ++stats_.sprites;
+  if (placeholder) ++stats_.placeholders;
+}
+
+void SceneRenderer::drawEmitter(const Emitter& emitter, const AffineTransform& toPixels,
+                                float opacity) {
+  const auto& particles = emitter.particles();
+  if (particles.empty()) return;
+  SDL_Texture* tex = emitter.texture() ? textures_.get(*emitter.texture()) : nullptr;
+  if (!tex) tex = textures_.softDot();
+  if (!tex) return;
+
+  vertices_.clear();
+  indices_.clear();
+  Color3B tint = emitter.getColor();
+  for (const Emitter::Particle& p : particles) {
+    if (p.size <= 0) continue;
+    float half = p.size / 2;
+    float rad = degreesToRadians(p.rotation);
+    float cs = std::cos(rad), sn = std::sin(rad);
+    // Particle rotation is clockwise, like node rotation.
+    auto corner = [&](float x, float y) {
+      Vec2 local{p.pos.x + x * cs + y * sn, p.pos.y - x * sn + y * cs};
+      return toPoint(toPixels.apply(local));
+    };
+    SDL_FPoint pos[4] = {corner(-half, -half), corner(half, -half), corner(half, half),
+                         corner(-half, half)};
+    SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    SDL_Color color{toByte(p.color[0] * tint.r / 255.0f), toByte(p.color[1] * tint.g / 255.0f),
+                    toByte(p.color[2] * tint.b / 255.0f), toByte(p.color[3] * opacity)};
+    appendQuad(vertices_, indices_, pos, uv, color);
+    ++stats_.particles;
+  }
+  if (indices_.empty()) return;
+  const EmitterDescription& d = emitter.description();
+  SDL_BlendMode mode = blendModeFor(renderer_, tex, d.blendSource, d.blendDestination);
+  SDL_SetTextureBlendMode(tex, mode);
+  SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices_.data(),
+                     int(indices_.size()));
+}
+
+void SceneRenderer::drawScrollBar(const ScrollPanel& panel, const AffineTransform& toPixels,
+                                  float opacity) {
+  ScrollPanel::BarGeometry bar = panel.scrollBarGeometry();
+  if (bar.length <= 0 || bar.length >= 1) return;  // everything shows: nothing to scroll
+  Size size = panel.getContentSize();
+  float x0, y0, x1, y1;
+  if (panel.getDirection() == ScrollPanel::Direction::Vertical) {
+    // Like the panel's own axis, the bar's start counts up from the bottom.
+    float track = size.height - 2 * kBarMargin;
+    x1 = size.width - kBarMargin;
+    x0 = x1 - kBarWidth;
+    y0 = kBarMargin + bar.start * track;
+    y1 = y0 + bar.length * track;
+  } else {
+    float track = size.width - 2 * kBarMargin;
+    y0 = kBarMargin;
+    y1 = y0 + kBarWidth;
+    x0 = kBarMargin + bar.start * track;
+    x1 = x0 + bar.length * track;
+  }
+  SDL_FPoint pos[4] = {toPoint(toPixels.apply({x0, y0})), toPoint(toPixels.apply({x1, y0})),
+                       toPoint(toPixels.apply({x1, y1})), toPoint(toPixels.apply({x0, y1}))};
+  SDL_FPoint uv[4] = {};
+  SDL_Color color = kBarColor;
+  color.a = toByte(kBarColor.a / 255.0f * opacity);
+  vertices_.clear();
+  indices_.clear();
+  appendQuad(vertices_, indices_, pos, uv, color);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(),
+                     int(indices_.size()));
+  ++stats_.scrollBars;
+}
+
+bool SceneRenderer::pushClip(const ScrollPanel& panel, const AffineTransform& toPixels) {
+  Size size = panel.getContentSize();
+  Rect box = toPixels.applyToRect({0, 0, size.width, size.height});
+  int x0 = int(std::floor(box.minX() + 0.5f)), y0 = int(std::floor(box.minY() + 0.5f));
+  int x1 = int(std::floor(box.maxX() + 0.5f)), y1 = int(std::floor(box.maxY() + 0.5f));
+  SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+  if (!clips_.empty()) {
+    SDL_Rect narrowed;
+    if (!SDL_IntersectRect(&clip, &clips_.back(), &narrowed)) return false;
+    clip = narrowed;
+  }
+  if (clip.w <= 0 || clip.h <= 0) return false;
+  clips_.push_back(clip);
+  SDL_RenderSetClipRect(renderer_, &clips_.back());
+  return true;
+}
+
+void SceneRenderer::popClip() {
+  clips_.pop_back();
+  SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+}
+
+}  // namespace engine::sdl

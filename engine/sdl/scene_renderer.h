@@ -1,0 +1,108 @@
+#pragma once
+// Draws the scene graph into an SDL_Renderer. Every picture is two triangles
+// through SDL_RenderGeometry, so any affine transform (anchor, scale, rotation,
+// skew, flips) comes out exactly as the node's world transform says.
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class Emitter;
+class Node;
+class SceneRunner;
+class ScrollPanel;
+class Sprite;
+struct Texture;
+}  // namespace engine
+
+namespace engine::sdl {
+
+// The SDL textures of one renderer, one per picture file (by the full path the
+// engine's texture cache resolved, so both agree on which file a name means).
+class TextureStore {
+ public:
+  explicit TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~TextureStore();
+  TextureStore(const TextureStore&) = delete;
+  TextureStore& operator=(const TextureStore&) = delete;
+
+  // nullptr for placeholders and for files SDL_image cannot read (logged once).
+  SDL_Texture* get(const Texture& texture);
+  // Magenta and black squares: what a missing picture looks like.
+  SDL_Texture* checker();
+  // A soft white disc for particles whose description names no usable picture.
+  SDL_Texture* softDot();
+  // Frees every texture (e.g. after the pictures changed on disk).
+  void clear();
+  size_t size() const { return textures_.size(); }
+
+ private:
+  SDL_Renderer* renderer_;
+  std::map<std::string, SDL_Texture*> textures_;  // null entries: failed files
+  SDL_Texture* checker_ = nullptr;
+  SDL_Texture* softDot_ = nullptr;
+};
+
+// What the last frame drew; tests and the frame log read it.
+struct RenderStats {
+  int sprites = 0;       // pictures drawn (placeholders included)
+  int placeholders = 0;  // of which placeholder checkers
+  int particles = 0;
+  int clippedPanels = 0;
+  int scrollBars = 0;
+};
+
+// Maps a GL blend factor pair of a particle description onto an SDL blend
+// mode the renderer supports: the exact custom mode when it can, otherwise the
+// nearest built-in one (destination ONE reads as additive, anything else as
+// ordinary alpha blending).
+SDL_BlendMode blendModeFor(SDL_Renderer* renderer, SDL_Texture* texture, int glSource,
+                           int glDestination);
+
+class SceneRenderer {
+ public:
+  explicit SceneRenderer(SDL_Renderer* renderer);
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+  ~SceneRenderer();
+
+  // Clears the output and draws the runner's running scene, or both scenes of
+  // a cross-fade, with the design resolution stretched over `outputPixels`
+  // (exact fit). Does not present.
+  void render(SceneRunner& runner, Size outputPixels);
+  // Draws one tree over what is there. `design` is the size of the design
+  // space that `outputPixels` shows; `opacity` multiplies the whole tree.
+  void drawTree(Node* root, Size design, Size outputPixels, float opacity = 1);
+
+  void setClearColor(SDL_Color c) { clear_ = c; }
+  const RenderStats& stats() const { return stats_; }
+  TextureStore& textures() { return textures_; }
+  SDL_Renderer* sdlRenderer() const { return renderer_; }
+
+ private:
+  void drawNode(Node* node, const AffineTransform& parentToPixels, float parentOpacity);
+  void drawSprite(const Sprite& sprite, const AffineTransform& toPixels, float opacity);
+  void drawEmitter(const Emitter& emitter, const AffineTransform& toPixels, float opacity);
+  void drawScrollBar(const ScrollPanel& panel, const AffineTransform& toPixels, float opacity);
+  // Narrows the clip to the panel's box; false when nothing of it is on screen.
+  bool pushClip(const ScrollPanel& panel, const AffineTransform& toPixels);
+  void popClip();
+  void drawFadingScene(Node* scene, Size design, Size outputPixels, float opacity);
+
+  SDL_Renderer* renderer_;
+  TextureStore textures_;
+  SDL_Color clear_{0, 0, 0, 255};
+  RenderStats stats_;
+  Size outputPixels_;
+  std::vector<SDL_Rect> clips_;
+  SDL_Texture* fadeTarget_ = nullptr;
+  int fadeTargetW_ = 0, fadeTargetH_ = 0;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace engine::sdl

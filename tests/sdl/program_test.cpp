@@ -1,0 +1,109 @@
+// The velmora program end to end: headless from a script, and in a window on
+// SDL's dummy video driver (no display needed), recording a session that then
+// replays headless.
+#if defined(VELMORA_PROGRAM) && VELMORA_PROGRAM_HAS_GAME && VELMORA_HAVE_HEADLESS
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/core/texture_cache.h"
+
+namespace {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("velmora-program-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path(name));
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(path(name)) << text;
+  }
+  // Runs the program with `args` (and environment assignments in front); returns its exit code.
+  int run(const std::string& env, const std::string& args) const {
+    std::string cmd =
+        env + " '" + std::string(VELMORA_PROGRAM) + "' " + args + " 2>'" + path("stderr.txt") + "'";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+TEST_F(ProgramTest, HelpExitsCleanly) {
+  EXPECT_EQ(run("", "--help >'" + path("out.txt") + "'"), 0);
+  EXPECT_NE(read("out.txt").find("--headless"), std::string::npos);
+  EXPECT_EQ(run("", "--no-such-option"), 2);
+}
+
+TEST_F(ProgramTest, WithoutADisplayItSaysHowToRunHeadless) {
+  EXPECT_NE(run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", ""), 0);
+  EXPECT_NE(read("stderr.txt").find("--headless --script"), std::string::npos);
+}
+
+TEST_F(ProgramTest, AHeadlessScriptTracesAndTakesAScreenshot) {
+  write("script.txt", "screen 320 480\nwait 1\nshot " + path("shot.png") + "\nquit\n");
+  EXPECT_EQ(run("", "--headless --script '" + path("script.txt") + "' --trace '" +
+                        path("trace.txt") + "'"),
+            0);
+  EXPECT_NE(read("trace.txt").find("0 scene MainScene"), std::string::npos);
+  ASSERT_EQ(engine::readPngSize(path("shot.png")), engine::Size(320, 480));
+  // Not blank: more than one colour.
+  SDL_Surface* s = IMG_Load(path("shot.png").c_str());
+  ASSERT_NE(s, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  auto* px = static_cast<Uint32*>(rgba->pixels);
+  bool varied = false;
+  for (int i = 1; i < rgba->w * rgba->h && !varied; ++i) varied = px[i] != px[0];
+  EXPECT_TRUE(varied);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(s);
+}
+
+TEST_F(ProgramTest, AWindowedSessionRunsInRealTimeAndRecordsAReplayableScript) {
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(
+      run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
+          "--size 320x480 --seed 5 --record '" + path("rec.txt") + "' --trace '" +
+              path("live.txt") + "' --shot '" + path("window.png") + "' --shot-after 1 >/dev/null"),
+      0)
+      << read("stderr.txt");
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GT(seconds, 0.9);  // one second of game time takes one second
+  EXPECT_EQ(engine::readPngSize(path("window.png")), engine::Size(320, 480));
+  std::string rec = read("rec.txt");
+  EXPECT_NE(rec.find("screen 320 480\n"), std::string::npos) << rec;
+  EXPECT_NE(rec.find("seed 5\n"), std::string::npos) << rec;
+  EXPECT_NE(rec.find("frames "), std::string::npos) << rec;
+  EXPECT_NE(rec.find("quit"), std::string::npos) << rec;
+  EXPECT_NE(read("live.txt").find("0 scene MainScene"), std::string::npos);
+  // The recording replays headless without a bad line.
+  EXPECT_EQ(
+      run("", "--headless --script '" + path("rec.txt") + "' --trace '" + path("replay.txt") + "'"),
+      0)
+      << read("replay.txt");
+  EXPECT_NE(read("replay.txt").find("0 scene MainScene"), std::string::npos);
+}
+
+}  // namespace
+#endif

@@ -1,0 +1,335 @@
+// Windowed sessions of the real game on SDL's dummy video driver: SDL events
+// go in as a player's mouse, fingers and keys would, and the session is
+// stepped frame by frame.
+#if VELMORA_HAVE_GAME && VELMORA_HAVE_DESKTOP && VELMORA_HAVE_HEADLESS
+#include "desktop/window_session.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/app_entry.h"
+#include "desktop/headless/headless.h"
+#include "engine/core/log.h"
+#include "engine/core/node.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr Vec2 kPlay{134.2f, 266.46f};
+
+std::vector<std::string> grepLines(const std::string& text, const std::vector<std::string>& kinds) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) {
+    std::istringstream words(l);
+    std::string frame, kind;
+    words >> frame >> kind;
+    for (const auto& k : kinds)
+      if (kind == k) out.push_back(l);
+  }
+  return out;
+}
+
+class SessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("velmora-session-test-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+    previous_ = engine::setLogSink([](const engine::LogLine&) {});
+  }
+  void TearDown() override {
+    session_.reset();
+    engine::setLogSink(previous_);
+    SDL_Quit();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path(name));
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+
+  desktop::WindowSession& start(desktop::Options o = {}) {
+    desktop::SessionSettings s;
+    s.options = o;
+    s.createApplication = [] { velmora_app_init(nullptr); };
+    s.resourceRoots = {VELMORA_RESOURCES_DIR, VELMORA_GENERATED_RESOURCES_DIR};
+    s.host.appActivityClass = VELMORA_APP_ACTIVITY_CLASS;
+    s.host.engineActivityClass = VELMORA_ENGINE_ACTIVITY_CLASS;
+    s.host.opener = "";  // links are printed, never opened, in tests
+    s.host.out = &hostOut_;
+    session_ = std::make_unique<desktop::WindowSession>(std::move(s));
+    std::string error;
+    EXPECT_TRUE(session_->launch(&error)) << error;
+    return *session_;
+  }
+  engine::SceneRunner& runner() { return session_->context().runner; }
+  std::string scene() {
+    engine::Scene* s = runner().getRunningScene();
+    return s ? s->sceneName() : "";
+  }
+  // Window coordinates of a design point (the dummy window has no HiDPI scale).
+  Vec2 at(Vec2 design) { return session_->window()->designToView(design); }
+
+  void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+  void mouse(Uint32 type, Vec2 design) {
+    Vec2 p = at(design);
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.windowID = session_->window()->windowId();
+      e.motion.state = SDL_BUTTON_LMASK;
+      e.motion.x = int(p.x);
+      e.motion.y = int(p.y);
+    } else {
+      e.button.windowID = session_->window()->windowId();
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.x = int(p.x);
+      e.button.y = int(p.y);
+    }
+    push(e);
+  }
+  void click(Vec2 design) {
+    mouse(SDL_MOUSEBUTTONDOWN, design);
+    session_->step(1);
+    mouse(SDL_MOUSEBUTTONUP, design);
+    session_->step(1);
+  }
+  void keyUp(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYUP;
+    e.key.windowID = session_->window()->windowId();
+    e.key.state = SDL_RELEASED;
+    e.key.keysym.sym = key;
+    push(e);
+  }
+  void windowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = session_->window()->windowId();
+    e.window.event = what;
+    push(e);
+  }
+  void finger(Uint32 type, SDL_FingerID id, Vec2 design) {
+    engine::Size f = session_->window()->frameSize();
+    Vec2 p = at(design);
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = p.x / f.width;
+    e.tfinger.y = p.y / f.height;
+    push(e);
+  }
+
+  std::unique_ptr<desktop::WindowSession> session_;
+  std::ostringstream hostOut_;
+
+ private:
+  std::filesystem::path dir_;
+  engine::LogSink previous_;
+};
+
+TEST_F(SessionTest, StartsTheTitleInAWindowNamedAfterTheView) {
+  auto& s = start();
+  EXPECT_EQ(scene(), "MainScene");
+  EXPECT_STREQ(SDL_GetWindowTitle(s.window()->window()), "Velmora");
+  EXPECT_EQ(runner().getView(), s.window());
+  EXPECT_EQ(runner().frameCount(), 1u);  // the start-up frame
+  EXPECT_TRUE(s.host().bannerShown());
+}
+
+TEST_F(SessionTest, AMouseClickOnPlayOpensTheLoadingScene) {
+  auto& s = start();
+  s.step(180);  // the play button has grown in
+  click(kPlay);
+  EXPECT_EQ(scene(), "LoadingScene");
+}
+
+TEST_F(SessionTest, AFingerTapOnPlayOpensTheLoadingSceneToo) {
+  auto& s = start();
+  s.step(180);
+  finger(SDL_FINGERDOWN, 42, kPlay);
+  s.step(1);
+  finger(SDL_FINGERUP, 42, kPlay);
+  s.step(1);
+  EXPECT_EQ(scene(), "LoadingScene");
+}
+
+TEST_F(SessionTest, ClicksBesideTheButtonsDoNothing) {
+  auto& s = start();
+  s.step(180);
+  click({320, 700});
+  s.step(5);
+  EXPECT_EQ(scene(), "MainScene");
+}
+
+TEST_F(SessionTest, OneInputAFrame) {
+  auto& s = start();
+  mouse(SDL_MOUSEBUTTONDOWN, {10, 10});
+  mouse(SDL_MOUSEMOTION, {20, 20});
+  mouse(SDL_MOUSEMOTION, {30, 30});
+  mouse(SDL_MOUSEBUTTONUP, {30, 30});
+  s.pumpEvents();
+  EXPECT_EQ(s.input().pending(), 3u);  // the two moves are one
+  s.step(1);
+  EXPECT_EQ(s.input().pending(), 2u);
+  s.step(2);
+  EXPECT_EQ(s.input().pending(), 0u);
+}
+
+TEST_F(SessionTest, EscapeAsksTheHostForTheExitDialogueAndYesQuits) {
+  auto& s = start();
+  keyUp(SDLK_ESCAPE);
+  s.step(1);
+  ASSERT_TRUE(s.host().exitDialogueShown());
+  // No returns to the game.
+  engine::Size f = s.window()->frameSize();
+  SDL_Rect no = desktop::DesktopHost::noRect(f), yes = desktop::DesktopHost::yesRect(f);
+  auto designOf = [&](SDL_Rect r) {
+    return s.window()->viewToDesign({r.x + r.w / 2.0f, r.y + r.h / 2.0f});
+  };
+  click(designOf(no));
+  EXPECT_FALSE(s.host().exitDialogueShown());
+  EXPECT_FALSE(s.quitting());
+  keyUp(SDLK_BACKSPACE);
+  s.step(1);
+  ASSERT_TRUE(s.host().exitDialogueShown());
+  click(designOf(yes));
+  EXPECT_TRUE(s.quitting());
+}
+
+TEST_F(SessionTest, WhileTheDialogueIsUpTheGameHearsNoInput) {
+  auto& s = start();
+  s.step(180);
+  keyUp(SDLK_ESCAPE);
+  s.step(1);
+  ASSERT_TRUE(s.host().exitDialogueShown());
+  click(kPlay);  // under the dialogue: not the game's
+  s.step(2);
+  EXPECT_EQ(scene(), "MainScene");
+}
+
+TEST_F(SessionTest, TheInterstitialCoversTheLoadingSceneUntilClickedAway) {
+  auto& s = start();
+  s.step(180);
+  click(kPlay);
+  ASSERT_EQ(scene(), "LoadingScene");
+  s.step(2);
+  ASSERT_TRUE(s.host().overlayUp());
+  EXPECT_FALSE(s.host().interstitialClosed());
+  click({320, 480});
+  EXPECT_FALSE(s.host().overlayUp());
+  EXPECT_TRUE(s.host().interstitialClosed());
+  s.step(3);
+  EXPECT_NE(scene(), "LoadingScene");  // closed: the loading scene moves on
+}
+
+TEST_F(SessionTest, TheInterstitialClosesItselfAfterThreeSeconds) {
+  auto& s = start();
+  s.step(180);
+  click(kPlay);
+  s.step(2);
+  ASSERT_TRUE(s.host().overlayUp());
+  s.step(180);
+  EXPECT_FALSE(s.host().overlayUp());
+  EXPECT_NE(scene(), "LoadingScene");
+}
+
+TEST_F(SessionTest, MinimisingIsTheBackgroundAndRestoringTheForeground) {
+  auto& s = start();
+  windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  s.step(1);
+  EXPECT_TRUE(s.minimised());
+  EXPECT_FALSE(runner().isAnimating());
+  unsigned long frames = runner().frameCount();
+  s.step(10);
+  EXPECT_EQ(runner().frameCount(), frames);  // nothing advances in the background
+  windowEvent(SDL_WINDOWEVENT_RESTORED);
+  s.step(1);
+  EXPECT_FALSE(s.minimised());
+  EXPECT_TRUE(runner().isAnimating());
+  EXPECT_EQ(runner().frameCount(), frames + 1);
+}
+
+TEST_F(SessionTest, TheFrameFollowsTheWindowsSize) {
+  auto& s = start();
+  SDL_SetWindowSize(s.window()->window(), 300, 500);
+  windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+  s.step(1);
+  EXPECT_EQ(s.window()->frameSize(), engine::Size(300, 500));
+  // The design space still covers the whole window.
+  Vec2 corner = s.window()->viewToDesign({300, 0});
+  EXPECT_FLOAT_EQ(corner.x, 640);
+  EXPECT_FLOAT_EQ(corner.y, 960);
+}
+
+TEST_F(SessionTest, TheWindowShowsTheGameAndTheBanner) {
+  auto& s = start();
+  s.step(180);
+  std::string error;
+  ASSERT_TRUE(s.saveShot(path("window.png"), &error)) << error;
+  EXPECT_TRUE(std::filesystem::file_size(path("window.png")) > 1000);
+  EXPECT_GT(s.renderer()->stats().sprites, 3);
+}
+
+TEST_F(SessionTest, ARecordedSessionReplaysHeadlessFrameForFrame) {
+  desktop::Options o;
+  o.record = path("rec.txt");
+  o.trace = path("live.txt");
+  o.seed = 3;
+  auto& s = start(o);
+  s.step(100);
+  mouse(SDL_MOUSEBUTTONDOWN, {300, 300});
+  mouse(SDL_MOUSEMOTION, {310, 320});
+  s.step(1);
+  mouse(SDL_MOUSEBUTTONUP, {310, 320});
+  s.step(80);
+  keyUp(SDLK_ESCAPE);  // the exit dialogue...
+  s.step(2);
+  keyUp(SDLK_ESCAPE);  // ... and no
+  s.step(1);
+  click(kPlay);
+  s.step(40);
+  click({320, 480});  // the interstitial, closed by hand
+  s.step(30);
+  session_->shutdown();
+
+  std::string rec = read("rec.txt");
+  EXPECT_NE(rec.find("host answer isInterstialClosed true"), std::string::npos) << rec;
+  EXPECT_NE(rec.find("key back"), std::string::npos) << rec;
+
+  std::ifstream script(path("rec.txt"));
+  std::ostringstream replay;
+  headless::HeadlessOptions h;
+  h.createApplication = [] { velmora_app_init(nullptr); };
+  h.resourceRoots = {VELMORA_RESOURCES_DIR, VELMORA_GENERATED_RESOURCES_DIR};
+  ASSERT_EQ(headless::runScript(script, replay, h), 0) << replay.str();
+
+  // The same scenes, sounds and host calls at the same frames.
+  std::vector<std::string> kinds{"scene",          "fade",  "sound",      "sound-loop",
+                                 "sound-stop-all", "music", "music-stop", "host"};
+  auto live = grepLines(read("live.txt"), kinds);
+  auto again = grepLines(replay.str(), kinds);
+  ASSERT_FALSE(live.empty());
+  EXPECT_EQ(live, again) << rec;
+}
+
+}  // namespace
+#endif
