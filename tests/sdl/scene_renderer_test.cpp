@@ -370,8 +370,8 @@ TEST_F(RenderTest, AMissingPictureShowsAMagentaAndBlackChecker) {
 
 TEST_F(RenderTest, AFileThatCannotBeDecodedAlsoShowsTheChecker) {
   // A PNG header the engine can size, with nothing SDL_image can decode behind it.
-  file("broken.png",
-       std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x20\0\0\0\x20\x08\x06\0\0\0", 33));
+  static const char header[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x20\0\0\0\x20\x08\x06\0\0\0";
+  file("broken.png", std::string(header, sizeof header - 1));
   auto* layer = runLayer();
   auto* s = Sprite::create("broken.png");
   s->setPosition(50, 50);
