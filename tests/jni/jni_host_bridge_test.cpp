@@ -336,7 +336,7 @@ class DesktopHost : public jvmtest::JvmTest {
 };
 
 TEST_F(DesktopHost, PrintsEachCallAndClosesTheInterstitialOnTheThirdQuestion) {
-  jvmtest::CapturedFd out(1);
+  jvmtest::CapturedFd out(2);  // standard error: the trace owns standard output
   std::vector<std::optional<bool>> answers;
   EXPECT_TRUE(bridge().callVoid(jvmtest::kShowAddBanner));
   EXPECT_TRUE(bridge().callVoid(jvmtest::kRequestNewInterstitial));
