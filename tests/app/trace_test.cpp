@@ -6,15 +6,9 @@
 
 #include "desktop/headless/headless.h"
 #include "game_driver.h"
+#include "tests/support/test_support.h"
 
 namespace {
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 TEST(GameTrace, TitleToPlayToLoadingToTheRescueScene) {
   const std::string data = APP_TEST_DATA_DIR;
@@ -26,7 +20,7 @@ TEST(GameTrace, TitleToPlayToLoadingToTheRescueScene) {
   EXPECT_EQ(headless::runScript(script, trace, options), 0);
   if (std::getenv("VELMORA_UPDATE_GOLDEN"))
     std::ofstream(data + "/title_to_rescue.trace") << trace.str();
-  EXPECT_EQ(trace.str(), readFile(data + "/title_to_rescue.trace"));
+  EXPECT_EQ(trace.str(), testsupport::readFile(data + "/title_to_rescue.trace"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "desktop/headless/headless.h"
 #include "engine/driver/driver.h"
 #include "test_game.h"
+#include "tests/support/test_support.h"
 
 namespace drivertest {
 namespace {
@@ -306,13 +307,6 @@ TEST_F(ScriptRunTest, EachLinesEventsComeBeforeTheNextLineIsRead) {
   EXPECT_NE(feed.traceBeforeLine[2].find("2 scene LoadingLayer"), std::string::npos);
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The golden trace: regenerate with VELMORA_UPDATE_GOLDEN=1 and review the difference.
 TEST_F(ScriptRunTest, GoldenTraceOfAScriptedRun) {
   const std::string dataDir = DRIVER_TEST_DATA_DIR;
@@ -322,7 +316,7 @@ TEST_F(ScriptRunTest, GoldenTraceOfAScriptedRun) {
   EXPECT_EQ(headless::runScript(script, out, opts), 0);
   if (std::getenv("VELMORA_UPDATE_GOLDEN"))
     std::ofstream(dataDir + "/title_to_play.trace") << out.str();
-  EXPECT_EQ(out.str(), readFile(dataDir + "/title_to_play.trace"));
+  EXPECT_EQ(out.str(), testsupport::readFile(dataDir + "/title_to_play.trace"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/sprite.h"
+#include "tests/support/test_support.h"
 
 namespace enginetest {
 
@@ -34,58 +35,23 @@ inline void writePngHeader(const std::filesystem::path& file, uint32_t w, uint32
 
 class EngineTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("velmora-engine-test-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(root_);
-    previousSink_ = engine::setLogSink([this](const engine::LogLine& l) { log.push_back(l); });
-    ctx = std::make_unique<engine::EngineContext>();
-    ctx->resources.setSearchRoots({root_.string()});
-    auto* view = engine::View::createWithName("test");
-    view->setFrameSize({640, 960});
-    view->setDesignResolution({640, 960}, engine::ResolutionPolicy::ExactFit);
-    ctx->runner.setView(view);
-    ctx->runner.setAnimationInterval(1.0 / 60);
-  }
-  void TearDown() override {
-    ctx.reset();
-    engine::setLogSink(previousSink_);
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-
   void picture(const std::string& rel, uint32_t w, uint32_t h) {
-    writePngHeader(root_ / rel, w, h);
+    writePngHeader(scratch_.root() / rel, w, h);
   }
-  void file(const std::string& rel, const std::string& text) {
-    std::filesystem::create_directories((root_ / rel).parent_path());
-    std::ofstream(root_ / rel) << text;
-  }
-
-  // A running scene with one layer, ready for children.
-  engine::Layer* runLayer() {
-    auto* scene = engine::Scene::create();
-    auto* layer = engine::Layer::create();
-    scene->addChild(layer);
-    ctx->runner.runWithScene(scene);
-    return layer;
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) ctx->runner.mainLoop();
-  }
-  bool logged(const std::string& needle) const {
-    for (auto& l : log)
-      if (l.text.find(needle) != std::string::npos) return true;
-    return false;
-  }
-
-  std::unique_ptr<engine::EngineContext> ctx;
-  std::vector<engine::LogLine> log;
+  void file(const std::string& rel, const std::string& text) { scratch_.write(rel, text); }
+  engine::Layer* runLayer() { return engine_.runLayer(); }
+  void frames(int n) { engine_.frames(n); }
+  bool logged(const std::string& needle) const { return engine_.logged(needle); }
+  // Scenes go before the members of derived fixtures that they may still use.
+  void TearDown() override { engine_.ctx.reset(); }
 
  private:
-  std::filesystem::path root_;
-  engine::LogSink previousSink_;
+  testsupport::ScratchDir scratch_{"velmora-engine-test"};
+  testsupport::HeadlessEngine engine_{{640, 960}, {640, 960}, scratch_.root().string()};
+
+ protected:
+  std::unique_ptr<engine::EngineContext>& ctx = engine_.ctx;
+  std::vector<engine::LogLine>& log = engine_.log;
 };
 
 }  // namespace enginetest

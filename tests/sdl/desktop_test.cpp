@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "desktop/input_router.h"
 #include "desktop/link_opener.h"
 #include "desktop/options.h"
+#include "tests/support/test_support.h"
 
 using desktop::DesktopHost;
 using desktop::InputRouter;
@@ -393,19 +393,12 @@ TEST(DesktopHost, AMissingOpenerIsSaidAndNothingElseHappens) {
 class OpenerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("velmora-opener-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
     opener_ = (dir_ / "opener").string();
     // Writes each argument on a line of its own, then marks that it is done.
     std::ofstream(opener_) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
                            << (dir_ / "args").string() << "'\ntouch '" << (dir_ / "done").string()
                            << "'\n";
     chmod(opener_.c_str(), 0755);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
   std::vector<std::string> argumentsSeen() {
     for (int i = 0; i < 200 && !std::filesystem::exists(dir_ / "done"); ++i)
@@ -415,7 +408,8 @@ class OpenerTest : public ::testing::Test {
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     return lines;
   }
-  std::filesystem::path dir_;
+  testsupport::ScratchDir scratch_{"velmora-opener-test"};
+  const std::filesystem::path& dir_ = scratch_.root();
   std::string opener_;
 };
 

@@ -2,15 +2,14 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -37,22 +36,15 @@ void writeTone(const std::string& path, int samples = 4410) {
 class MixerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("velmora-mixer-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
     previous_ = engine::setLogSink([this](const engine::LogLine& l) { log.push_back(l); });
   }
-  void TearDown() override {
-    engine::setLogSink(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  void TearDown() override { engine::setLogSink(previous_); }
+  std::string path(const std::string& name) const { return dir_.path(name); }
 
   std::vector<engine::LogLine> log;
 
  private:
-  std::filesystem::path dir_;
+  testsupport::ScratchDir dir_{"velmora-mixer-test"};
   engine::LogSink previous_;
 };
 

@@ -4,40 +4,22 @@
 #if defined(VELMORA_PROGRAM) && VELMORA_PROGRAM_HAS_GAME && VELMORA_HAVE_HEADLESS
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/core/texture_cache.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("velmora-program-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
-  std::string read(const std::string& name) const {
-    std::ifstream in(path(name));
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(path(name)) << text;
-  }
+  std::string path(const std::string& name) const { return dir_.path(name); }
+  std::string read(const std::string& name) const { return dir_.read(name); }
+  void write(const std::string& name, const std::string& text) const { dir_.write(name, text); }
   // Runs the program with `args` (and environment assignments in front); returns its exit code.
   int run(const std::string& env, const std::string& args) const {
     std::string cmd =
@@ -47,7 +29,7 @@ class ProgramTest : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path dir_;
+  testsupport::ScratchDir dir_{"velmora-program-test"};
 };
 
 TEST_F(ProgramTest, HelpExitsCleanly) {

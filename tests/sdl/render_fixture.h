@@ -4,10 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +16,7 @@
 #include "engine/core/node.h"
 #include "engine/core/sprite.h"
 #include "engine/sdl/frame_capture.h"
+#include "tests/support/test_support.h"
 
 namespace sdltest {
 
@@ -38,17 +37,10 @@ class RenderTest : public ::testing::Test {
   engine::Size screen{100, 100};
 
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("velmora-sdl-test-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(root_);
-    previousSink_ = engine::setLogSink([this](const engine::LogLine& l) { log.push_back(l); });
-    ctx = std::make_unique<engine::EngineContext>();
-    ctx->resources.setSearchRoots({root_.string()});
-    auto* view = engine::View::createWithName("test");
+    // A derived fixture may have changed the sizes since the engine was made.
+    auto* view = ctx->runner.getView();
     view->setFrameSize(screen);
     view->setDesignResolution(design, engine::ResolutionPolicy::ExactFit);
-    ctx->runner.setView(view);
     canvas = std::make_unique<engine::sdl::OffscreenCanvas>(screen);
     ASSERT_TRUE(canvas->ok()) << canvas->error();
   }
@@ -57,17 +49,14 @@ class RenderTest : public ::testing::Test {
     canvas.reset();
     engine::sdl::releaseOffscreenCanvas();
     ctx.reset();
-    engine::setLogSink(previousSink_);
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
   }
 
-  std::string path(const std::string& rel) const { return (root_ / rel).string(); }
+  std::string path(const std::string& rel) const { return scratch_.path(rel); }
 
   // A PNG of w x h whose pixel (x, y) (top-left origin) is paint(x, y).
   void picture(const std::string& rel, int w, int h,
                const std::function<SDL_Color(int x, int y)>& paint) {
-    std::filesystem::create_directories((root_ / rel).parent_path());
+    std::filesystem::create_directories((scratch_.root() / rel).parent_path());
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(s, nullptr);
     for (int y = 0; y < h; ++y)
@@ -82,22 +71,10 @@ class RenderTest : public ::testing::Test {
   void solid(const std::string& rel, int w, int h, SDL_Color c) {
     picture(rel, w, h, [c](int, int) { return c; });
   }
-  void file(const std::string& rel, const std::string& text) {
-    std::filesystem::create_directories((root_ / rel).parent_path());
-    std::ofstream(root_ / rel) << text;
-  }
+  void file(const std::string& rel, const std::string& text) { scratch_.write(rel, text); }
 
-  // A running scene with one layer, ready for children.
-  engine::Layer* runLayer() {
-    auto* scene = engine::Scene::create();
-    auto* layer = engine::Layer::create();
-    scene->addChild(layer);
-    ctx->runner.runWithScene(scene);
-    return layer;
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) ctx->runner.mainLoop();
-  }
+  engine::Layer* runLayer() { return engine_.runLayer(); }
+  void frames(int n) { engine_.frames(n); }
   void draw() { canvas->render(ctx->runner); }
 
   // The canvas pixel under a design point.
@@ -110,13 +87,14 @@ class RenderTest : public ::testing::Test {
     return near(at(x, y), r, g, b, tolerance);
   }
 
-  std::unique_ptr<engine::EngineContext> ctx;
-  std::unique_ptr<engine::sdl::OffscreenCanvas> canvas;
-  std::vector<engine::LogLine> log;
-
  private:
-  std::filesystem::path root_;
-  engine::LogSink previousSink_;
+  testsupport::ScratchDir scratch_{"velmora-sdl-test"};
+  testsupport::HeadlessEngine engine_{design, screen, scratch_.root().string()};
+
+ protected:
+  std::unique_ptr<engine::EngineContext>& ctx = engine_.ctx;
+  std::unique_ptr<engine::sdl::OffscreenCanvas> canvas;
+  std::vector<engine::LogLine>& log = engine_.log;
 };
 
 inline constexpr SDL_Color kRed{255, 0, 0, 255};

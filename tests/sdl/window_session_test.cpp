@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "desktop/headless/headless.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -43,27 +43,16 @@ class SessionTest : public ::testing::Test {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("velmora-session-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
     previous_ = engine::setLogSink([](const engine::LogLine&) {});
   }
   void TearDown() override {
     session_.reset();
     engine::setLogSink(previous_);
     SDL_Quit();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
 
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
-  std::string read(const std::string& name) const {
-    std::ifstream in(path(name));
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
+  std::string path(const std::string& name) const { return dir_.path(name); }
+  std::string read(const std::string& name) const { return dir_.read(name); }
 
   desktop::WindowSession& start(desktop::Options o = {}) {
     desktop::SessionSettings s;
@@ -142,7 +131,7 @@ class SessionTest : public ::testing::Test {
   std::ostringstream hostOut_;
 
  private:
-  std::filesystem::path dir_;
+  testsupport::ScratchDir dir_{"velmora-session-test"};
   engine::LogSink previous_;
 };
 
