@@ -128,31 +128,37 @@ std::optional<EmitterDescription> parseEmitterDescription(const std::string& xml
     out = v;
   };
   float maxParticles = 0, blendSrc = 770, blendDst = 771;
-  num("duration", d.duration);
-  num("maxParticles", maxParticles);
-  num("particleLifespan", d.lifespan);
-  num("particleLifespanVariance", d.lifespanVariance);
-  num("angle", d.angle);
-  num("angleVariance", d.angleVariance);
-  num("speed", d.speed);
-  num("speedVariance", d.speedVariance);
-  num("gravityx", d.gravity.x);
-  num("gravityy", d.gravity.y);
-  num("radialAcceleration", d.radialAccel);
-  num("radialAccelVariance", d.radialAccelVariance);
-  num("tangentialAcceleration", d.tangentialAccel);
-  num("tangentialAccelVariance", d.tangentialAccelVariance);
-  num("sourcePositionVariancex", d.sourcePositionVariance.x);
-  num("sourcePositionVariancey", d.sourcePositionVariance.y);
-  num("startParticleSize", d.startSize);
-  num("startParticleSizeVariance", d.startSizeVariance);
-  num("finishParticleSize", d.finishSize);
-  num("FinishParticleSizeVariance", d.finishSizeVariance);
-  num("finishParticleSizeVariance", d.finishSizeVariance);
-  num("rotationStart", d.startSpin);
-  num("rotationStartVariance", d.startSpinVariance);
-  num("rotationEnd", d.finishSpin);
-  num("rotationEndVariance", d.finishSpinVariance);
+  // Each number of the description and where it goes.
+  const std::pair<const char*, float*> numbers[] = {
+      {"duration", &d.duration},
+      {"maxParticles", &maxParticles},
+      {"particleLifespan", &d.lifespan},
+      {"particleLifespanVariance", &d.lifespanVariance},
+      {"angle", &d.angle},
+      {"angleVariance", &d.angleVariance},
+      {"speed", &d.speed},
+      {"speedVariance", &d.speedVariance},
+      {"gravityx", &d.gravity.x},
+      {"gravityy", &d.gravity.y},
+      {"radialAcceleration", &d.radialAccel},
+      {"radialAccelVariance", &d.radialAccelVariance},
+      {"tangentialAcceleration", &d.tangentialAccel},
+      {"tangentialAccelVariance", &d.tangentialAccelVariance},
+      {"sourcePositionVariancex", &d.sourcePositionVariance.x},
+      {"sourcePositionVariancey", &d.sourcePositionVariance.y},
+      {"startParticleSize", &d.startSize},
+      {"startParticleSizeVariance", &d.startSizeVariance},
+      {"finishParticleSize", &d.finishSize},
+      {"FinishParticleSizeVariance", &d.finishSizeVariance},  // both spellings occur
+      {"finishParticleSizeVariance", &d.finishSizeVariance},
+      {"rotationStart", &d.startSpin},
+      {"rotationStartVariance", &d.startSpinVariance},
+      {"rotationEnd", &d.finishSpin},
+      {"rotationEndVariance", &d.finishSpinVariance},
+      {"blendFuncSource", &blendSrc},
+      {"blendFuncDestination", &blendDst},
+  };
+  for (const auto& [key, target] : numbers) num(key, *target);
   static const char* channels[4] = {"Red", "Green", "Blue", "Alpha"};
   for (int i = 0; i < 4; ++i) {
     std::string c = channels[i];
@@ -161,8 +167,6 @@ std::optional<EmitterDescription> parseEmitterDescription(const std::string& xml
     num(("finishColor" + c).c_str(), d.finishColor[i]);
     num(("finishColorVariance" + c).c_str(), d.finishColorVariance[i]);
   }
-  num("blendFuncSource", blendSrc);
-  num("blendFuncDestination", blendDst);
   if (bad) return std::nullopt;
   if (maxParticles < 0 || maxParticles > 100000) {
     if (error) *error = "maxParticles out of range";
