@@ -124,9 +124,10 @@ class Node : public Ref {
 
  protected:
   ~Node() override;
+  // Where every addChild ends up; containers may place children elsewhere.
+  virtual void insertChild(Node* child, int z);
 
  private:
-  void insertChild(Node* child, int z);
   void detachChild(Node* child, bool cleanup);
 
   Node* parent_ = nullptr;

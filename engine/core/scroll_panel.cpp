@@ -115,6 +115,14 @@ Size ScrollPanel::getInnerContainerSize() const { return inner_->getContentSize(
 
 void ScrollPanel::addToInner(Node* child, int z) { inner_->addChild(child, z); }
 
+void ScrollPanel::insertChild(Node* child, int z) {
+  // The inner area itself is the panel's only direct child.
+  if (!inner_ || child == inner_)
+    Node::insertChild(child, z);
+  else
+    inner_->addChild(child, z);
+}
+
 float ScrollPanel::offset() const {
   return direction_ == Direction::Vertical ? inner_->getPositionY() : inner_->getPositionX();
 }

@@ -21,7 +21,7 @@ class ScrollPanel : public Node {
   void setInnerContainerSize(Size s);
   Size getInnerContainerSize() const;
   Node* getInnerContainer() const { return inner_; }
-  // Children go into the inner area.
+  // Children go into the inner area (addChild does the same).
   void addToInner(Node* child, int z = 0);
   void setBounceEnabled(bool b) { bounce_ = b; }
   bool isBounceEnabled() const { return bounce_; }
@@ -54,6 +54,7 @@ class ScrollPanel : public Node {
 
  protected:
   ~ScrollPanel() override;
+  void insertChild(Node* child, int z) override;
 
  private:
   float minOffset() const;  // along the scroll axis

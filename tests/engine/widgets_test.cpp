@@ -188,7 +188,9 @@ TEST_F(ScrollPanelTest, NewPanelsShowTheTopOrTheLeftEnd) {
   EXPECT_EQ(v->getInnerContainer()->getPosition(), Vec2(0, -800));
   auto* item = Sprite::createWithRect({0, 0, 10, 10});
   item->setPosition(50, 995);  // near the top of the inner area: on screen
-  v->addToInner(item);
+  v->addChild(item, 0, 7);     // children go into the scrolling inner area
+  EXPECT_EQ(item->getParent(), v->getInnerContainer());
+  EXPECT_EQ(item->getTag(), 7);
   EXPECT_NEAR(item->convertToWorldSpace({5, 5}).y, 100 + 200 - 5, 1e-3);
   auto* h = panel(ScrollPanel::Direction::Horizontal, {300, 110}, {900, 40});
   EXPECT_EQ(h->getInnerContainer()->getPosition(), Vec2(0, 0));
