@@ -86,7 +86,7 @@ void ScrollPanel::onExit() {
 
 void ScrollPanel::setDirection(Direction d) {
   direction_ = d;
-  setInnerContainerSize(getInnerContainerSize());
+  setInnerContainerSize(requestedInner_);
 }
 
 void ScrollPanel::setSwallowTouches(bool s) {
@@ -96,10 +96,11 @@ void ScrollPanel::setSwallowTouches(bool s) {
 
 void ScrollPanel::setContentSize(Size s) {
   Node::setContentSize(s);
-  if (inner_) setInnerContainerSize(inner_->getContentSize());
+  if (inner_) setInnerContainerSize(requestedInner_);
 }
 
 void ScrollPanel::setInnerContainerSize(Size s) {
+  requestedInner_ = s;
   Size panel = getContentSize();
   s.width = std::max(s.width, panel.width);
   s.height = std::max(s.height, panel.height);

@@ -64,6 +64,7 @@ class ScrollPanel : public Node {
   void startAutoScroll(float target, float seconds, bool attenuated);
 
   Node* inner_ = nullptr;
+  Size requestedInner_;  // as asked; the actual area also covers the panel
   Direction direction_ = Direction::Vertical;
   bool bounce_ = false, scrollBar_ = true, swallow_ = true, touchEnabled_ = true;
   TouchListener* listener_ = nullptr;

@@ -196,6 +196,15 @@ TEST_F(ScrollPanelTest, NewPanelsShowTheTopOrTheLeftEnd) {
   EXPECT_EQ(h->getInnerContainer()->getPosition(), Vec2(0, 0));
   // Never smaller than the window: a short inner area sits on the bottom-left.
   EXPECT_EQ(h->getInnerContainerSize(), Size(900, 110));
+  // Sized before the window, as the trays are: the area follows the final window only.
+  auto* tray = ScrollPanel::create();
+  tray->setInnerContainerSize({1940, 76});
+  tray->setContentSize({550, 176});
+  tray->setDirection(ScrollPanel::Direction::Horizontal);
+  EXPECT_EQ(tray->getInnerContainerSize(), Size(1940, 176));
+  tray->setContentSize({550, 50});
+  EXPECT_EQ(tray->getInnerContainerSize(), Size(1940, 76));
+  EXPECT_EQ(tray->getInnerContainer()->getPosition(), Vec2(0, 0));
 }
 
 TEST_F(ScrollPanelTest, DragScrollsWithinBoundsAndHiddenPanelsClaimNothing) {
