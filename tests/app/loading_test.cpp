@@ -101,6 +101,24 @@ TEST_F(LoadingTest, AHeldFingerFreezesEverythingAndTheHostIsNotAsked) {
   EXPECT_GT(polls(), asked + 90);
 }
 
+TEST_F(LoadingTest, InTheBackgroundTheCountDownWaitsAndNoAudioIsTouched) {
+  open(1);
+  d->run(2);
+  int asked = polls();
+  float left = velmora::LoadingScene::currentTime;
+  size_t audioCalls = d->context().audio.events().size();
+  d->background();
+  d->run(30);  // far past the count-down
+  EXPECT_EQ(d->runningSceneName(), "LoadingScene");
+  EXPECT_EQ(polls(), asked);
+  EXPECT_EQ(velmora::LoadingScene::currentTime, left);
+  d->foreground();
+  d->run(1);
+  EXPECT_GT(polls(), asked + 90);
+  EXPECT_NEAR(velmora::LoadingScene::currentTime, left - 1, 0.02);
+  EXPECT_EQ(d->context().audio.events().size(), audioCalls);
+}
+
 TEST_F(LoadingTest, ACancelledTouchLeavesItFrozenUntilTheNextTouchEnds) {
   open(1);
   d->down({100, 100});
