@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_runner.h"
 #include "engine/core/sprite.h"
+#include "engine/driver/trace_hooks.h"
 
 #ifndef VELMORA_RESOURCES_DIR
 #define VELMORA_RESOURCES_DIR "Resources"
@@ -34,21 +35,6 @@ void defineGameHost(FunctionHost& host, bool interstitialClosed) {
   host.setBooleanAnswer(kInterstitialClosed, interstitialClosed);
   host.defineVoidWithString({VELMORA_ENGINE_ACTIVITY_CLASS, "openURL", "(Ljava/lang/String;)V"},
                             [](std::string_view) {});
-}
-
-// One event, one line: line breaks inside a detail are spelled out.
-std::string oneLine(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == '\n')
-      out += "\\n";
-    else if (c == '\r')
-      out += "\\r";
-    else
-      out += c;
-  }
-  return out;
 }
 
 void walkTree(Node* node, int depth, const std::function<void(Node*, int)>& visit) {
@@ -95,38 +81,12 @@ Driver::Driver(std::function<void()> createApplication, DriverOptions options)
     defineGameHost(*d.ownHost, d.options.interstitialClosed);
     host = d.ownHost.get();
   }
-  d.observedHost = std::make_unique<ObservedHostBridge>(*host, [this](const HostCallRecord& r) {
-    if (r.found)
-      record("host", r.argument.empty() ? r.method : r.method + " " + r.argument);
-    else
-      record("host-missing", r.method);
-  });
+  TraceEmit emit = [this](const std::string& kind, const std::string& detail) {
+    record(kind, detail);
+  };
+  d.observedHost = traceHost(*host, emit);
   ctx.setHost(d.observedHost.get());
-
-  ctx.audio.setObserver([this](const AudioEvent& e) {
-    switch (e.kind) {
-      case AudioEvent::Kind::Music:
-        record("music", e.path);
-        break;
-      case AudioEvent::Kind::MusicStop:
-        record("music-stop", {});
-        break;
-      case AudioEvent::Kind::Effect:
-        record("sound", e.path);
-        break;
-      case AudioEvent::Kind::EffectLoop:
-        record("sound-loop", e.path);
-        break;
-      case AudioEvent::Kind::EffectStopAll:
-        record("sound-stop-all", {});
-        break;
-      // Stopping one effect has no trace line; the game ends effects all at once.
-      case AudioEvent::Kind::EffectStop:
-        break;
-    }
-  });
-  ctx.runner.onSceneStarted = [this](Scene* s) { record("scene", s ? s->sceneName() : ""); };
-  ctx.runner.onFadeStarted = [this](float seconds) { record("fade", formatTraceNumber(seconds)); };
+  traceContext(ctx, emit);
 
   Size screen = d.options.screen;
   View::setFactory([screen](const std::string& name) { return new View(name, screen); });
@@ -294,7 +254,7 @@ unsigned long Driver::frame() const { return impl_->context->runner.frameCount()
 void Driver::record(std::string kind, std::string detail) {
   // The context may be gone while the destructor logs its last lines.
   unsigned long frame = impl_->context && hasContext() ? impl_->context->runner.frameCount() : 0;
-  trace_.push_back({frame, std::move(kind), oneLine(detail)});
+  trace_.push_back({frame, std::move(kind), traceDetail(detail)});
 }
 
 std::string formatTraceNumber(double value) {
