@@ -52,7 +52,6 @@ bool Menu::init() {
     if (pressed_ || !isVisibleInTree()) return false;
     pressed_ = buttonAt(t->getLocation());
     if (!pressed_) return false;
-    pressedTouch_ = t->getId();
     pressed_->setSelected(true);
     return true;
   };
@@ -60,7 +59,6 @@ bool Menu::init() {
   listener_->onTouchEnded = [this](Touch* t) {
     RefPtr<PictureButton> began = pressed_;
     pressed_ = nullptr;
-    pressedTouch_ = -1;
     if (!began) return;
     began->setSelected(false);
     if (buttonAt(t->getLocation()) == began.get()) began->activate();
@@ -68,7 +66,6 @@ bool Menu::init() {
   listener_->onTouchCancelled = [this](Touch*) {
     if (pressed_) pressed_->setSelected(false);
     pressed_ = nullptr;
-    pressedTouch_ = -1;
   };
   return true;
 }

@@ -45,7 +45,6 @@ class Menu : public Layer {
   PictureButton* buttonAt(Vec2 worldPoint) const;
   TouchListener* listener_ = nullptr;
   PictureButton* pressed_ = nullptr;
-  int pressedTouch_ = -1;
 };
 
 }  // namespace engine

@@ -35,7 +35,6 @@ void Scheduler::update(double dt) {
   }
 
   // Actions in start order; actions started during this step begin next frame.
-  steppingActions_ = true;
   n = actions_.size();
   for (size_t i = 0; i < n; ++i) {
     Action* a = actions_[i].action.get();
@@ -46,7 +45,6 @@ void Scheduler::update(double dt) {
       a->cancel();
     }
   }
-  steppingActions_ = false;
   updating_ = false;
   sweep();
 }

@@ -70,7 +70,6 @@ class Scheduler {
   std::vector<UpdateEntry> updates_;
   std::vector<TimerEntry> timers_;
   std::vector<ActionEntry> actions_;
-  bool steppingActions_ = false;
   bool updating_ = false;  // entries are only erased outside the frame's loops
 };
 
