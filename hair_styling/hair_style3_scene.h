@@ -1,0 +1,16 @@
+#pragma once
+// Stand-in for the hairstyle 3 scene until it is built: its frame, its backdrop and the
+// back key, so that the road through the game runs end to end.
+#include "app/scene_frame.h"
+
+namespace velmora {
+
+class HairStyle3Scene : public SceneFrame<HairStyle3Scene> {
+ public:
+  static constexpr const char* kClassName = "HairStyle3Scene";
+
+ protected:
+  void build() override;
+};
+
+}  // namespace velmora
