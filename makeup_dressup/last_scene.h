@@ -1,16 +1,41 @@
 #pragma once
-// Stand-in for the final showcase until it is built: its frame, its backdrop and the
-// back key, so that the road through the game runs end to end.
+// The final showcase: the dressed girl on the title backdrop, nine dimmed wing
+// targets around her and nine small wing icons on a grid. Each icon dragged
+// onto its own target lights it up; the ninth brings the grand sparkle. The
+// home button returns to the title.
+#include <array>
+
 #include "app/scene_frame.h"
+#include "engine/core/emitter.h"
+#include "engine/core/sprite.h"
+#include "makeup_dressup/dressed_character.h"
 
 namespace velmora {
 
 class LastScene : public SceneFrame<LastScene> {
  public:
   static constexpr const char* kClassName = "LastScene";
+  static constexpr int kWingCount = 9;
+
+  engine::Sprite* backdrop = nullptr;
+  DressedCharacter character{DressedCharacter::Stage::Showcase};
+  engine::Sprite* homeButton = nullptr;
+  engine::Sprite* wingGrid = nullptr;
+  std::array<engine::Sprite*, kWingCount> wingTargets{};
+  std::array<engine::Sprite*, kWingCount> wingIcons{};
+  engine::Emitter* wingShine = nullptr;
+  std::array<bool, kWingCount> held{};
+  std::array<bool, kWingCount> placed{};
+  bool allPlaced = false;
 
  protected:
   void build() override;
+  void touchBegan(engine::Vec2 location) override;
+  void touchMoved(engine::Vec2 location) override;
+  void touchEnded(engine::Vec2 location) override;
+
+ private:
+  void placeWing(int k);
 };
 
 }  // namespace velmora
