@@ -1,0 +1,77 @@
+#include "salon/item_tray.h"
+
+#include <cstdio>
+
+#include "app/sounds.h"
+
+namespace velmora::salon {
+
+std::string familyPicture(const char* family, int number) {
+  char path[256];
+  std::snprintf(path, sizeof path, family, number);
+  return path;
+}
+
+void buildItemTray(ItemTray& tray, engine::Sprite* board, const ItemTraySpec& spec) {
+  using engine::ScrollPanel;
+  engine::Size boardSize = board->getContentSize();
+  auto* panel = ScrollPanel::create();
+  panel->setInnerContainerSize(
+      {boardSize.width + spec.innerExtra.width, boardSize.height + spec.innerExtra.height});
+  panel->setContentSize({spec.panelWidth, boardSize.height + spec.panelHeightOverBoard});
+  panel->setPosition(spec.position);
+  panel->setBounceEnabled(true);
+  panel->setDirection(spec.direction);
+  board->addChild(panel, kItemTrayZ);
+  panel->setScrollBarEnabled(true);
+  panel->setSwallowTouches(false);
+  panel->setTouchEnabled(true);
+  panel->setVisible(false);
+  tray.panel = panel;
+  tray.items.create(kItemListRoom);
+
+  bool horizontal = spec.direction == ScrollPanel::Direction::Horizontal;
+  engine::Vec2 at = spec.firstItem;
+  for (int n = 1; n <= spec.itemCount; ++n) {
+    auto* item = engine::Sprite::create(familyPicture(spec.family, n));
+    item->setPosition(at);
+    item->setScale(spec.itemScale);
+    item->setTag(n);
+    panel->addChild(item, 0);
+    tray.items->add(item);
+    engine::Rect box = item->getBoundingBox();
+    if (horizontal)
+      at.x += box.size.width + spec.gap;
+    else
+      at.y += box.size.height + spec.gap;
+  }
+}
+
+void showOnlyTray(std::span<const TrayIcon> icons, const ItemTray* shown) {
+  if (shown) shown->panel->setVisible(true);
+  for (const TrayIcon& t : icons)
+    if (t.tray != shown) t.tray->panel->setVisible(false);
+}
+
+void tapTrayIcons(std::span<const TrayIcon> icons, engine::Node* board, engine::Vec2 touch) {
+  for (const TrayIcon& t : icons) {
+    if (!t.icon->getBoundingBox().containsPoint(touch)) continue;
+    if (t.frame && !t.frame->isVisible()) continue;
+    playClick();
+    board->setVisible(true);
+    showOnlyTray(icons, t.tray);
+  }
+}
+
+void hitItems(const ItemTray& tray, engine::Vec2 touch, const std::function<void(int)>& chosen) {
+  if (!tray.panel || !tray.panel->isVisible()) return;
+  for (engine::Sprite* item : tray.items.items()) {
+    engine::Node* parent = item->getParent();
+    engine::Vec2 local = parent ? parent->convertToNodeSpace(touch) : touch;
+    if (!item->getBoundingBox().containsPoint(local)) continue;
+    playClick();
+    chosen(item->getTag());
+  }
+}
+
+}  // namespace velmora::salon

@@ -1,0 +1,33 @@
+#include "salon/snip.h"
+
+#include "app/sounds.h"
+#include "engine/core/action.h"
+#include "engine/core/engine.h"
+
+namespace velmora::salon {
+namespace {
+constexpr float kSnipHalfSeconds = 0.2f;
+}  // namespace
+
+void runSnipAnimation(engine::Sprite* scissors) {
+  using namespace engine;
+  auto snipFrame1 = [scissors] { scissors->setTexture(kScissorsOpenPicture); };
+  auto snipFrame2 = [scissors] { scissors->setTexture(kScissorsClosedPicture); };
+  scissors->runAction(repeatForever(sequence({callFunc(snipFrame1), delay(kSnipHalfSeconds),
+                                              callFunc(snipFrame2), delay(kSnipHalfSeconds)})));
+}
+
+void CuttingSound::start() { loops_.push_back(playLoopedEffect(kCuttingSound)); }
+
+void CuttingSound::stopAllEffects() {
+  velmora::stopAllEffects();
+  loops_.clear();
+}
+
+void CuttingSound::stopLeftovers() {
+  if (!engine::hasContext()) return;
+  for (unsigned id : loops_) engine::audio().stopEffect(id);
+  loops_.clear();
+}
+
+}  // namespace velmora::salon
