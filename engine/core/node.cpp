@@ -76,6 +76,27 @@ void Node::reorderChild(Node* child, int localZOrder) {
   child->arrival_ = ++g_arrivalCounter;
 }
 
+void Node::reparent(Node* newParent, int localZOrder) {
+  if (!newParent) return;
+  for (const Node* n = newParent; n; n = n->parent_)
+    if (n == this) return;
+  if (newParent == parent_) {
+    parent_->reorderChild(this, localZOrder);
+    return;
+  }
+  // Our own reference spans the move, so the node never depends on the
+  // release pool or on whoever else happens to hold it.
+  retain();
+  if (Node* old = parent_) {
+    old->children_.erase(std::find(old->children_.begin(), old->children_.end(), this));
+    parent_ = nullptr;
+    if (running_ && !newParent->running_) onExit();
+    release();  // the old parent's reference
+  }
+  newParent->insertChild(this, localZOrder);
+  release();
+}
+
 void Node::setLocalZOrder(int z) {
   if (parent_)
     parent_->reorderChild(this, z);

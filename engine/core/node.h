@@ -29,6 +29,12 @@ class Node : public Ref {
   void removeFromParentAndCleanup(bool cleanup);
   void removeAllChildren();
   void reorderChild(Node* child, int localZOrder);
+  // Moves this node under `newParent` at `localZOrder`, keeping it alive and
+  // keeping its running actions, callbacks and local position across the move.
+  // Under the same parent it only takes the new z-order (and draws as if just
+  // added). Refused (nothing changes) for a null parent, the node itself or
+  // one of its own descendants.
+  void reparent(Node* newParent, int localZOrder);
   Node* getParent() const { return parent_; }
   const std::vector<Node*>& getChildren() const { return children_; }
   Node* getChildByTag(int tag) const;

@@ -1,5 +1,8 @@
 #include "engine/core/node.h"
 
+#include <algorithm>
+
+#include "engine/core/action.h"
 #include "engine/core/sprite.h"
 #include "fixture.h"
 
@@ -142,6 +145,88 @@ TEST_F(NodeTest, DetachAndReAddInOneHandlerNeverFreesTheNode) {
   EXPECT_EQ(s->getParent(), other);
   EXPECT_EQ(s->referenceCount(), 1);
   EXPECT_TRUE(s->isRunning());
+}
+
+TEST_F(NodeTest, ReparentKeepsTheNodeItsActionsAndItsPositionWithoutThePool) {
+  auto* layer = runLayer();
+  auto* rope = Node::create();
+  layer->addChild(rope);
+  auto* stone = Sprite::createWithRect({0, 0, 10, 10});
+  rope->addChild(stone, -3);
+  stone->setPosition(7, 314);
+  stone->runAction(moveBy(1.0f, {60, 0}));
+  frames(1);  // drained: the rope (and the running move) hold it
+  const int held = stone->referenceCount();
+  size_t pooled = ReleasePool::instance().size();
+
+  stone->reparent(layer, 3);
+  EXPECT_EQ(stone->getParent(), layer);
+  EXPECT_EQ(stone->getLocalZOrder(), 3);
+  EXPECT_TRUE(rope->getChildren().empty());
+  EXPECT_EQ(stone->referenceCount(), held);
+  EXPECT_EQ(ReleasePool::instance().size(), pooled);  // nothing left to the pool
+  EXPECT_TRUE(stone->isRunning());
+  float x = stone->getPositionX();
+  frames(3);
+  EXPECT_GT(stone->getPositionX(), x);  // the move carried on
+  EXPECT_EQ(stone->getNumberOfRunningActions(), 1u);
+
+  // Back and forth many times in one handler: still one reference, one child entry.
+  for (int i = 0; i < 5; ++i) {
+    stone->reparent(rope, -1);
+    stone->reparent(layer, 3);
+  }
+  EXPECT_EQ(stone->referenceCount(), held);
+  EXPECT_EQ(std::count(layer->getChildren().begin(), layer->getChildren().end(), stone), 1);
+}
+
+TEST_F(NodeTest, ReparentUnderTheSameParentOnlyTakesTheNewZOrder) {
+  auto* layer = runLayer();
+  auto* a = Node::create();
+  auto* b = Node::create();
+  layer->addChild(a, -1);
+  layer->addChild(b, -1);
+  a->setPosition(5, 6);
+  a->runAction(repeatForever(rotateBy(1, 90)));
+  frames(1);
+  const int held = a->referenceCount();
+  a->reparent(layer, -1);
+  EXPECT_EQ(layer->sortedChildren(), (std::vector<Node*>{b, a}));
+  EXPECT_EQ(layer->getChildren().size(), 2u);
+  EXPECT_EQ(a->referenceCount(), held);
+  EXPECT_EQ(a->getPosition(), (Vec2{5, 6}));
+  EXPECT_EQ(a->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(NodeTest, ReparentRefusesCyclesAndNull) {
+  auto* layer = runLayer();
+  auto* outer = Node::create();
+  auto* inner = Node::create();
+  layer->addChild(outer);
+  outer->addChild(inner);
+  outer->reparent(inner, 0);
+  outer->reparent(outer, 0);
+  outer->reparent(nullptr, 0);
+  EXPECT_EQ(outer->getParent(), layer);
+  EXPECT_EQ(inner->getParent(), outer);
+}
+
+TEST_F(NodeTest, ReparentOffStageWaitsUntilTheNewParentRuns) {
+  auto* layer = runLayer();
+  auto* s = Node::create();
+  layer->addChild(s);
+  s->runAction(moveBy(1.0f, {60, 0}));
+  auto* offStage = Node::create();
+  offStage->retain();
+  s->reparent(offStage, 0);
+  EXPECT_FALSE(s->isRunning());
+  frames(5);
+  EXPECT_EQ(s->getPositionX(), 0);  // paused with its parent
+  layer->addChild(offStage);
+  offStage->release();
+  EXPECT_TRUE(s->isRunning());
+  frames(5);
+  EXPECT_GT(s->getPositionX(), 0);
 }
 
 TEST_F(NodeTest, RemovedNodeIsFreedAtFrameEndAndStopsItsActions) {
