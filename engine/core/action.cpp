@@ -1,5 +1,6 @@
 #include "action.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "node.h"
@@ -25,7 +26,14 @@ Action* make(T* a) {
   return a;
 }
 
-float lerp(float a, float b, float t) { return t >= 1.0f ? b : a + (b - a) * t; }
+// Exact on the target at t = 1; eased progress may run past either end (an
+// elastic curve overshoots), and the value goes with it.
+float lerp(float a, float b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
+
+// Opacity and colour channels overshoot only as far as their range allows.
+uint8_t lerpByte(uint8_t a, uint8_t b, float t) {
+  return static_cast<uint8_t>(std::clamp(std::lround(lerp(float(a), float(b), t)), 0L, 255L));
+}
 
 class MoveTo final : public Action {
  public:
@@ -73,7 +81,7 @@ class RotateTo final : public Action {
     diff_ = diff;
   }
   void update(float t) override {
-    target_->setRotation(t >= 1.0f ? from_ + diff_ : from_ + diff_ * t);
+    target_->setRotation(t == 1.0f ? from_ + diff_ : from_ + diff_ * t);
   }
 
  private:
@@ -117,9 +125,7 @@ class FadeTo final : public Action {
     Action::startWithTarget(t);
     from_ = t->getOpacity();
   }
-  void update(float t) override {
-    target_->setOpacity(static_cast<uint8_t>(std::lround(lerp(float(from_), float(to_), t))));
-  }
+  void update(float t) override { target_->setOpacity(lerpByte(from_, to_, t)); }
 
  private:
   uint8_t to_, from_ = 255;
@@ -133,10 +139,8 @@ class TintTo final : public Action {
     from_ = t->getColor();
   }
   void update(float t) override {
-    auto ch = [t](uint8_t a, uint8_t b) {
-      return static_cast<uint8_t>(std::lround(lerp(float(a), float(b), t)));
-    };
-    target_->setColor({ch(from_.r, to_.r), ch(from_.g, to_.g), ch(from_.b, to_.b)});
+    target_->setColor(
+        {lerpByte(from_.r, to_.r, t), lerpByte(from_.g, to_.g, t), lerpByte(from_.b, to_.b, t)});
   }
 
  private:

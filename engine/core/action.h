@@ -21,7 +21,8 @@ class Action : public Ref {
   }
   // Advances by dt seconds of running time.
   virtual void step(double dt);
-  // Sets progress t in [0, 1].
+  // Sets progress t: 0 at the start, 1 at the end. Eased progress may run
+  // past either end (elastic curves overshoot); interpolations follow it.
   virtual void update(float /*t*/) {}
   virtual bool isDone() const { return started_ && elapsed_ >= duration_ - kTimeEpsilon; }
   virtual void stop() {}

@@ -1,5 +1,9 @@
 #include "engine/core/action.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "fixture.h"
 
 using namespace engine;
@@ -47,6 +51,80 @@ TEST_F(ActionTest, ActionsEndExactlyOnTheirTargetsWithAnyEasing) {
   EXPECT_EQ(n->getScaleX(), 0.9f);
   EXPECT_EQ(n->getScaleY(), 1.0f);
   EXPECT_EQ(n->getRotation(), 33.0f);
+}
+
+// Elastic easing runs past both ends of its curve; every interpolating action
+// follows it there (opacity and colour stay within 0..255, never wrapping)
+// and still ends exactly on its target. Over the last 14 of its 30 frames
+// the curve (period 0.3) swings between 0.94 and 1.186.
+TEST_F(ActionTest, ElasticEasingCarriesActionsPastTheirTargets) {
+  struct Case {
+    const char* name;
+    std::function<void(Node*)> setUp;
+    std::function<Action*()> action;
+    std::function<float(const Node*)> read;
+    float target, highest, lowest;  // lowest and highest over those frames
+  } cases[] = {
+      {"pop-in", [](Node* n) { n->setScale(0); }, [] { return scaleTo(0.5f, 1); },
+       [](const Node* n) { return n->getScale(); }, 1, 1.186f, 0.94f},
+      {"blob settles", [](Node* n) { n->setScale(1.2f); }, [] { return scaleTo(0.5f, 1); },
+       [](const Node* n) { return n->getScale(); }, 1, 1.012f, 0.963f},
+      {"move", [](Node*) {},
+       [] {
+         return moveTo(0.5f, {100, 0});
+       },
+       [](const Node* n) { return n->getPositionX(); }, 100, 118.6f, 94},
+      {"move by", [](Node* n) { n->setPositionY(50); },
+       [] {
+         return moveBy(0.5f, {0, -50});
+       },
+       [](const Node* n) { return n->getPositionY(); }, 0, 3, -9.3f},
+      {"rotate to", [](Node*) {}, [] { return rotateTo(0.5f, 90); },
+       [](const Node* n) { return n->getRotation(); }, 90, 106.8f, 84.6f},
+      {"rotate by", [](Node*) {}, [] { return rotateBy(0.5f, 90); },
+       [](const Node* n) { return n->getRotation(); }, 90, 106.8f, 84.6f},
+      {"skew", [](Node*) {}, [] { return skewTo(0.5f, 10, 0); },
+       [](const Node* n) { return n->getSkewX(); }, 10, 11.86f, 9.4f},
+      {"fade to", [](Node* n) { n->setOpacity(0); }, [] { return fadeTo(0.5f, 200); },
+       [](const Node* n) { return float(n->getOpacity()); }, 200, 237, 188},
+      {"fade in", [](Node* n) { n->setOpacity(0); }, [] { return fadeIn(0.5f); },
+       [](const Node* n) { return float(n->getOpacity()); }, 255, 255, 240},
+      {"fade out", [](Node*) {}, [] { return fadeOut(0.5f); },
+       [](const Node* n) { return float(n->getOpacity()); }, 0, 15, 0},
+      {"tint",
+       [](Node* n) {
+         n->setColor({0, 0, 0});
+       },
+       [] {
+         return tintTo(0.5f, {200, 0, 0});
+       },
+       [](const Node* n) { return float(n->getColor().r); }, 200, 237, 188},
+      {"tint to white",
+       [](Node* n) {
+         n->setColor({0, 0, 0});
+       },
+       [] {
+         return tintTo(0.5f, {255, 255, 255});
+       },
+       [](const Node* n) { return float(n->getColor().g); }, 255, 255, 240},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* n = node();
+    c.setUp(n);
+    n->runAction(easeElasticInOut(c.action(), 0.3f));
+    float high = -1e9f, low = 1e9f;
+    for (int frame = 1; frame <= 30; ++frame) {
+      frames(1);
+      if (frame < 17) continue;
+      high = std::max(high, c.read(n));
+      low = std::min(low, c.read(n));
+    }
+    float tolerance = 0.01f * (std::fabs(c.highest - c.lowest) + 1);
+    EXPECT_NEAR(high, c.highest, tolerance);
+    EXPECT_NEAR(low, c.lowest, tolerance);
+    EXPECT_EQ(c.read(n), c.target);
+  }
 }
 
 TEST_F(ActionTest, ToActionsReadTheirStartWhenTheyBegin) {
