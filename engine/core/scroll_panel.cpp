@@ -13,6 +13,7 @@ constexpr float kInertiaDecay = 4.0f;       // velocity falls off by e^-4 per se
 constexpr float kMinInertia = 5.0f;         // points per second below which it stops
 constexpr float kBounceBackSeconds = 0.3f;  // return from over-scroll
 constexpr float kMaxOverscroll = 120.0f;    // how far a bounce-enabled drag may pull past an end
+constexpr double kSpeedWindow = 0.1;        // the release speed is the finger's over this long
 }  // namespace
 
 ScrollPanel* ScrollPanel::create() { return makeNode<ScrollPanel>(); }
@@ -38,6 +39,8 @@ bool ScrollPanel::init() {
     lastTouch_ = t->getLocation();
     inertia_ = 0;
     autoScrolling_ = false;
+    recentTravel_.clear();
+    noteTravel(0);
     return true;
   };
   listener_->onTouchMoved = [this](Touch* t) {
@@ -53,14 +56,13 @@ bool ScrollPanel::init() {
       next = std::clamp(next, lo, hi);
     }
     setOffset(next);
-    // Velocity from the latest move, as one frame's worth.
-    float frame = hasContext() ? float(runner().getAnimationInterval()) : 1.0f / 60;
-    inertia_ = along / frame;
+    noteTravel(recentTravel_.back().travel + along);
   };
   auto release = [this](Touch* t) {
     if (!dragging_ || t->getId() != dragTouch_) return;
     dragging_ = false;
     dragTouch_ = -1;
+    inertia_ = releaseSpeed();
   };
   listener_->onTouchEnded = release;
   listener_->onTouchCancelled = release;
@@ -70,6 +72,30 @@ bool ScrollPanel::init() {
 
 ScrollPanel::~ScrollPanel() {
   if (listener_) listener_->release();
+}
+
+double ScrollPanel::now() const { return hasContext() ? runner().runningTime() : 0.0; }
+
+void ScrollPanel::noteTravel(float travel) {
+  double t = now();
+  recentTravel_.push_back({t, travel});
+  // Keep one sample from before the window: where the finger was as it opened.
+  while (recentTravel_.size() > 1 &&
+         recentTravel_[1].time <= t - kSpeedWindow + Action::kTimeEpsilon)
+    recentTravel_.pop_front();
+}
+
+float ScrollPanel::releaseSpeed() const {
+  if (recentTravel_.empty()) return 0;
+  double t = now();
+  // Where the finger was one window ago (or at its start, if later); a finger
+  // that has rested for the whole window has not moved since.
+  const TravelSample* from = &recentTravel_.front();
+  for (const auto& s : recentTravel_)
+    if (s.time <= t - kSpeedWindow + Action::kTimeEpsilon) from = &s;
+  double span = std::min(kSpeedWindow, t - recentTravel_.front().time);
+  if (span <= 0) return 0;
+  return float((recentTravel_.back().travel - from->travel) / span);
 }
 
 void ScrollPanel::onEnter() {

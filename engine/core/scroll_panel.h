@@ -1,6 +1,8 @@
 #pragma once
 // A scrolling panel: a clipped window onto a larger inner area. It is placed
 // by its bottom-left corner; children go into the inner area.
+#include <deque>
+
 #include "node.h"
 
 namespace engine {
@@ -62,6 +64,10 @@ class ScrollPanel : public Node {
   float offset() const;
   void setOffset(float o);
   void startAutoScroll(float target, float seconds, bool attenuated);
+  // Finger travel along the axis while dragging, stamped with running time.
+  double now() const;
+  void noteTravel(float travel);
+  float releaseSpeed() const;
 
   Node* inner_ = nullptr;
   Size requestedInner_;  // as asked; the actual area also covers the panel
@@ -71,6 +77,11 @@ class ScrollPanel : public Node {
   bool dragging_ = false;
   int dragTouch_ = -1;
   Vec2 lastTouch_;
+  struct TravelSample {
+    double time;
+    float travel;  // finger travel since the touch began
+  };
+  std::deque<TravelSample> recentTravel_;
   float inertia_ = 0;  // points per second along the axis
   bool autoScrolling_ = false;
   float autoFrom_ = 0, autoTo_ = 0, autoTime_ = 0, autoElapsed_ = 0;

@@ -243,6 +243,30 @@ TEST_F(ScrollPanelTest, InertiaCarriesAndBounceReturnsInsideTheEnds) {
   EXPECT_LE(v->getInnerContainer()->getPositionY(), 0);
 }
 
+// The speed a panel carries on comes from the finger's last tenth of a second:
+// a finger that rested before lifting leaves the panel where it is.
+TEST_F(ScrollPanelTest, OnlyRecentMovesFlingAndARestingFingerLeavesNoSpeed) {
+  auto* tray = panel(ScrollPanel::Direction::Horizontal, {550, 176}, {1940, 176});
+  auto drag150 = [&] {
+    touch(TouchPhase::Began, {400, 150});
+    for (int i = 1; i <= 10; ++i) touch(TouchPhase::Moved, {400.0f - 15 * i, 150});
+  };
+  auto offset = [&] { return tray->getInnerContainer()->getPositionX(); };
+  drag150();
+  frames(120);  // held still for 2 s
+  touch(TouchPhase::Ended, {250, 150});
+  frames(60);
+  EXPECT_EQ(offset(), -150);
+  EXPECT_FALSE(tray->isScrolling());
+
+  tray->scrollToLeft(0);
+  drag150();
+  touch(TouchPhase::Ended, {250, 150});  // lifted while moving
+  frames(60);
+  EXPECT_LT(offset(), -300);
+  EXPECT_GT(offset(), -550);
+}
+
 TEST_F(ScrollPanelTest, ScrollToTopAndBottomOverTimeEvenWhileHidden) {
   auto* v = panel(ScrollPanel::Direction::Vertical, {100, 200}, {100, 1000});
   v->setVisible(false);
