@@ -68,7 +68,9 @@ SceneRunner::~SceneRunner() { shutdown(); }
 void SceneRunner::shutdown() {
   input_.clear();
   if (fade_) finishFade();
+  if (pending_) unrun_.push_back(pending_);
   pending_.reset();
+  releaseUnrun(nullptr);
   if (running_) {
     running_->onExit();
     running_->cleanup();
@@ -93,16 +95,28 @@ void SceneRunner::runWithScene(Scene* scene) {
   if (onSceneStarted) onSceneStarted(scene);
 }
 
-void SceneRunner::replaceScene(Scene* scene) {
-  if (!scene) return;
-  pending_ = scene;  // a second request in the same frame wins; the first is freed unrun
-  pendingFade_ = 0;
-}
+void SceneRunner::replaceScene(Scene* scene) { request(scene, 0); }
 
 void SceneRunner::replaceSceneWithCrossFade(float seconds, Scene* scene) {
+  request(scene, seconds);
+}
+
+void SceneRunner::request(Scene* scene, float fade) {
   if (!scene) return;
+  // A second request in the same frame wins; the first is let go unrun at the switch.
+  if (pending_ && pending_ != scene) unrun_.push_back(pending_);
   pending_ = scene;
-  pendingFade_ = seconds;
+  pendingFade_ = fade;
+}
+
+void SceneRunner::releaseUnrun(const Scene* keep) {
+  std::vector<RefPtr<Scene>> unrun = std::move(unrun_);
+  unrun_.clear();
+  for (auto& scene : unrun) {
+    // What it started while it was built holds its nodes; stop it all.
+    Scene* s = scene.get();
+    if (s != keep && s != running_.get() && s != fadingOutScene()) s->cleanup();
+  }
 }
 
 Scene* SceneRunner::fadingOutScene() const { return fade_ ? fade_->from() : nullptr; }
@@ -138,6 +152,7 @@ void SceneRunner::switchScene() {
   pending_.reset();
   float fade = pendingFade_;
   pendingFade_ = 0;
+  releaseUnrun(next.get());
   if (fade_) finishFade();
   RefPtr<Scene> old = running_;
   running_ = next;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "event.h"
 #include "math.h"
@@ -120,6 +121,10 @@ class SceneRunner {
     Vec2 point;
     bool pressed;
   };
+  void request(Scene* scene, float fade);
+  // Stops what the scenes that lost a request started and lets them go
+  // (all but `keep`, and the scenes still showing).
+  void releaseUnrun(const Scene* keep);
   void deliverInput();
   void switchScene();
   void finishFade();
@@ -129,6 +134,7 @@ class SceneRunner {
   Projection projection_ = Projection::TwoD;
   RefPtr<Scene> running_;
   RefPtr<Scene> pending_;
+  std::vector<RefPtr<Scene>> unrun_;  // requested, then replaced by a later request
   float pendingFade_ = 0;
   std::unique_ptr<CrossFade> fade_;
   std::deque<QueuedInput> input_;

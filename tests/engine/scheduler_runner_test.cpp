@@ -144,6 +144,35 @@ TEST_F(RunnerTest, ReplaceIsDeferredAndTheLaterOfTwoRequestsWins) {
   EXPECT_EQ(started, (std::vector<std::string>{"A", "C"}));
 }
 
+// A scene that lost to a later request never runs, and nothing it set going
+// while it was built keeps it alive.
+TEST_F(RunnerTest, AReplacementThatNeverRanIsReleasedWithWhatItScheduled) {
+  ctx->runner.runWithScene(probeScene(ev, "A"));
+  frames(1);
+  size_t actionsBefore = ctx->scheduler.actionCount();
+  for (bool crossFade : {false, true}) {
+    SCOPED_TRACE(crossFade);
+    ev.clear();
+    auto* lost = probeScene(ev, "lost");
+    Node* probe = lost->getChildren().front();
+    int ticks = 0;
+    probe->runAction(repeatForever(rotateBy(1, 90)));
+    lost->runAction(sequence({delay(0.1f), callFunc([&] { ++ticks; })}));
+    probe->schedule([&](float) { ++ticks; }, 0.1f, "tick");
+    if (crossFade)
+      ctx->runner.replaceSceneWithCrossFade(0.2f, lost);
+    else
+      ctx->runner.replaceScene(lost);
+    ctx->runner.replaceScene(probeScene(ev, "won"));
+    frames(30);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(ctx->runner.getRunningScene()->sceneName(), "won");
+    EXPECT_EQ(std::count(ev.begin(), ev.end(), "enter lost"), 0);
+    EXPECT_EQ(std::count(ev.begin(), ev.end(), "freed lost"), 1);
+    EXPECT_EQ(ctx->scheduler.actionCount(), actionsBefore);
+  }
+}
+
 TEST_F(RunnerTest, CrossFadeRunsTheNewSceneAtOnceAndBlocksInput) {
   ctx->runner.runWithScene(probeScene(ev, "A"));
   float fade = 0;
