@@ -151,6 +151,12 @@ void WindowSession::enterForeground() {
 #endif
 }
 
+engine::Vec2 WindowSession::mousePixel(float windowX, float windowY) const {
+  // A scaled window puts the mouse between the frame's pixels; the game gets
+  // whole ones, as from a phone's touch screen and from replay.
+  return engine::View::touchPixel(window_->windowToFrame(windowX, windowY));
+}
+
 void WindowSession::handle(const SDL_Event& e) {
   engine::Size f = frameSize();
   bool overlay = host_.overlayUp();
@@ -186,7 +192,7 @@ void WindowSession::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-      engine::Vec2 p = window_->windowToFrame(float(e.button.x), float(e.button.y));
+      engine::Vec2 p = mousePixel(float(e.button.x), float(e.button.y));
       if (e.type == SDL_MOUSEBUTTONDOWN)
         toOverlay(input_.pointerDown(InputRouter::kMouse, p, overlay), true, p);
       else
@@ -195,13 +201,12 @@ void WindowSession::handle(const SDL_Event& e) {
     }
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
-      input_.pointerMove(InputRouter::kMouse,
-                         window_->windowToFrame(float(e.motion.x), float(e.motion.y)));
+      input_.pointerMove(InputRouter::kMouse, mousePixel(float(e.motion.x), float(e.motion.y)));
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      engine::Vec2 p{e.tfinger.x * f.width, e.tfinger.y * f.height};
+      engine::Vec2 p = engine::View::touchPixel({e.tfinger.x * f.width, e.tfinger.y * f.height});
       // Finger ids are non-negative, apart from the mouse's source.
       long long source = (long long)(e.tfinger.fingerId & 0x3fffffffffffffffLL);
       if (e.type == SDL_FINGERDOWN)

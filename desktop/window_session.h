@@ -75,6 +75,7 @@ class WindowSession {
   void enterBackground();
   void enterForeground();
   engine::Size frameSize() const { return window_->frameSize(); }
+  engine::Vec2 mousePixel(float windowX, float windowY) const;
 
   SessionSettings settings_;
   // Everything above the context outlives it: scenes may still play sounds

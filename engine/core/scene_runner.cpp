@@ -1,5 +1,7 @@
 #include "scene_runner.h"
 
+#include <cmath>
+
 #include "engine.h"
 #include "node.h"
 
@@ -42,6 +44,8 @@ Vec2 View::designToView(Vec2 p) const {
   Size d = design_.width > 0 ? design_ : frame_;
   return {p.x * s.x, (d.height - p.y) * s.y};
 }
+
+Vec2 View::touchPixel(Vec2 p) { return {std::round(p.x), std::round(p.y)}; }
 
 // --- cross-fade ---
 class CrossFade {

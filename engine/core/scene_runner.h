@@ -49,6 +49,8 @@ class View : public Ref {
   // Screen pixel (top-left origin, y down) to design point (bottom-left, y up).
   Vec2 viewToDesign(Vec2 viewPoint) const;
   Vec2 designToView(Vec2 designPoint) const;
+  // A touch screen reports whole pixels: the one nearest to the point touched.
+  static Vec2 touchPixel(Vec2 viewPoint);
 
  private:
   std::string name_;

@@ -151,7 +151,8 @@ Vec2 Driver::designToView(Vec2 p) const {
 }
 
 void Driver::touch(TouchPhase phase, Vec2 p, int finger) {
-  impl_->context->runner.queueTouch(phase, finger, designToView(p));
+  // As a device's touch screen would report it.
+  impl_->context->runner.queueTouch(phase, finger, View::touchPixel(designToView(p)));
   frames(1);
 }
 

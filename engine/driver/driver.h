@@ -68,7 +68,8 @@ class Driver {
   // Steps until a scene of that name runs (false after maxSeconds).
   bool runUntilScene(const std::string& sceneName, double maxSeconds = 30);
 
-  // Touch events at design points; each is followed by one frame.
+  // Touch events at design points; each is followed by one frame. They reach
+  // the game at the nearest whole pixel of the screen, as a device reports them.
   void touch(TouchPhase phase, Vec2 p, int finger = 0);
   void down(Vec2 p, int finger = 0) { touch(TouchPhase::Began, p, finger); }
   void move(Vec2 p, int finger = 0) { touch(TouchPhase::Moved, p, finger); }

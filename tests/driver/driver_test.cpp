@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/function_host.h"
@@ -123,6 +124,36 @@ TEST_F(DriverTest, TouchesGoThroughTheViewOfATallScreen) {
     EXPECT_NEAR(t.design.y, cases[i].design.y, 1e-3);
   }
   EXPECT_EQ(d->frame(), 1u + std::size(cases));  // one frame each
+}
+
+// A touch screen reports whole pixels; so do scripted touches, whatever design
+// point they aim at, before the game converts them back into design points.
+TEST_F(DriverTest, TouchesArriveAtTheNearestWholePixelOfTheScreen) {
+  struct Case {
+    engine::Size screen;
+    Vec2 design, view;
+  };
+  const Case cases[] = {
+      {{640, 960}, {134.2f, 266.46f}, {134, 694}},
+      {{640, 960}, {520.48f, 40.54f}, {520, 919}},
+      {{1080, 2340}, {134.2f, 266}, {226, 1692}},  // 226.46, 1691.63
+      {{1080, 2340}, {320, 480}, {540, 1170}},
+      {{720, 1280}, {100.3f, 0.2f}, {113, 1280}},  // 112.84, 1279.73
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen.width);
+    seen().touches.clear();
+    auto d = booted(options(c.screen));
+    d->drag({0, 0}, {100, 100}, 3);  // moves a third of the way each
+    d->down(c.design);
+    ASSERT_EQ(seen().touches.size(), 6u);
+    EXPECT_EQ(seen().touches[5].view, c.view);
+    EXPECT_EQ(seen().touches[5].design, d->context().runner.convertToGL(c.view));
+    for (const SeenTouch& t : seen().touches) {
+      EXPECT_EQ(t.view.x, std::round(t.view.x));
+      EXPECT_EQ(t.view.y, std::round(t.view.y));
+    }
+  }
 }
 
 TEST_F(DriverTest, TapAndDragRunAFrameAPerEvent) {

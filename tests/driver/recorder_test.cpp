@@ -27,7 +27,8 @@ class LiveSession {
     for (int i = 0; i < n; ++i)
       if (runner_.mainLoop()) recorder_.frameDone();
   }
-  void touch(TouchPhase phase, Vec2 pixel) {
+  void touch(TouchPhase phase, Vec2 at) {
+    Vec2 pixel = engine::View::touchPixel(at);  // as the window delivers it
     recorder_.touch(phase, runner_.getView()->viewToDesign(pixel));
     runner_.queueTouch(phase, 0, pixel);
   }

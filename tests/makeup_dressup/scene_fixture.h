@@ -30,9 +30,10 @@ class SceneTest : public ::testing::Test {
   engine::Driver d = apptest::bootGame();
 };
 
-// Touches reach the game through the screen's pixels, so a point may come back a hair off.
+// Touches reach the game at the screen's nearest whole pixel, so a point may
+// come back up to half a pixel off (half a point on the 640 x 960 screen).
 inline bool samePoint(engine::Vec2 a, engine::Vec2 b) {
-  return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f;
+  return std::abs(a.x - b.x) <= 0.501f && std::abs(a.y - b.y) <= 0.501f;
 }
 
 inline constexpr const char* kClick = "sounds/click - button.mp3";

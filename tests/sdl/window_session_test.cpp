@@ -278,6 +278,46 @@ TEST_F(SessionTest, TheWindowShowsTheGameAndTheBanner) {
   EXPECT_GT(s.renderer()->stats().sprites, 3);
 }
 
+// The desktop's pointers reach the game, and the recording, at whole pixels
+// of the frame, as a phone's touch screen reports them and as replay delivers them.
+TEST_F(SessionTest, FingersBetweenPixelsAreTakenAtTheNearestWholePixel) {
+  desktop::Options o;
+  o.record = path("rec.txt");
+  auto& s = start(o);
+  s.step(10);
+  engine::Size f = session_->window()->frameSize();
+  SDL_Event e{};
+  e.type = SDL_FINGERDOWN;
+  e.tfinger.fingerId = 7;
+  e.tfinger.x = 100.4f / f.width;
+  e.tfinger.y = 200.6f / f.height;
+  push(e);
+  s.step(1);
+  e.type = SDL_FINGERUP;
+  push(e);
+  s.step(1);
+  // Recorded design points, back on the frame as replay puts them.
+  engine::View view("copy", f);
+  view.setDesignResolution(session_->window()->designResolution(),
+                           engine::ResolutionPolicy::ExactFit);
+  session_->shutdown();
+
+  std::istringstream rec(read("rec.txt"));
+  int touches = 0;
+  for (std::string line; std::getline(rec, line);) {
+    std::istringstream words(line);
+    std::string command;
+    float x = 0, y = 0;
+    words >> command >> x >> y;
+    if (command != "down" && command != "up") continue;
+    ++touches;
+    Vec2 pixel = view.designToView({x, y});
+    EXPECT_NEAR(pixel.x, 100, 1e-3) << line;
+    EXPECT_NEAR(pixel.y, 201, 1e-3) << line;
+  }
+  EXPECT_EQ(touches, 2);
+}
+
 TEST_F(SessionTest, ARecordedSessionReplaysHeadlessFrameForFrame) {
   desktop::Options o;
   o.record = path("rec.txt");
