@@ -4,6 +4,7 @@
 // declares only its class name (its settings row) and builds itself.
 #include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -63,9 +64,12 @@ class SceneFrameBase : public engine::Layer {
   const SceneFrameSettings* settings_;
 };
 
-// Creation step and scene factory, once for every class.
-template <class T>
-class SceneFrame : public SceneFrameBase {
+// Creation step and scene factory, once for every class. Scenes of one family
+// may share a base of their own between the frame and the class.
+template <class T, class Base = SceneFrameBase>
+class SceneFrame : public Base {
+  static_assert(std::is_base_of_v<SceneFrameBase, Base>);
+
  public:
   // A new instance, initialised and handed to the release pool; null on failure.
   static T* create() {
@@ -90,7 +94,7 @@ class SceneFrame : public SceneFrameBase {
   }
 
  protected:
-  SceneFrame() : SceneFrameBase(T::kClassName) {}
+  SceneFrame() : Base(T::kClassName) {}
 };
 
 }  // namespace velmora

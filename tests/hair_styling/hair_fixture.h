@@ -1,0 +1,97 @@
+#pragma once
+// Plays the hairstyle scenes as a player would: brings tools out, rubs the
+// scissors over the hair and draws the comb's tip along the guide arrows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game_driver.h"
+#include "hair_styling/hair_style_scene.h"
+
+namespace hairtest {
+
+using engine::Vec2;
+using velmora::GuideArrow;
+
+inline constexpr Vec2 kNext{570, 760.56f};
+// Off the icons' centre: an icon at scale 0 (the comb icon before the cut) has a box of no
+// area right at its centre, which a finger in practice never meets exactly.
+inline constexpr Vec2 kToolIcon{575, 445};
+inline constexpr Vec2 kScissorsHome{267, 38.87f};
+inline constexpr Vec2 kHairPinIcon{580, 579.72f};
+inline constexpr Vec2 kBunchIcon{573, 414.08f};
+inline constexpr Vec2 kFlowerIcon{567, 238.31f};
+inline constexpr const char* kClick = "sounds/click - button.mp3";
+inline constexpr const char* kCutting = "sounds/scissor cutting sound.mp3";
+inline constexpr const char* kSparkle = "sounds/sparkle.mp3";
+inline constexpr const char* kStroke = "hairbrush.mp3";
+
+template <class SceneClass>
+class HairTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(d.boot()); }
+
+  // Opens a new scene of the class at once and runs its first frame.
+  void open() {
+    engine::runner().replaceScene(SceneClass::createScene());
+    d.frames(1);
+    ASSERT_EQ(d.runningSceneName(), SceneClass::kClassName);
+    d.clearRecords();
+  }
+  SceneClass* scene() { return d.scene<SceneClass>(); }
+  int sounds(const std::string& path) const { return apptest::count(d.sounds(), path); }
+
+  // Scissor icon, then the scissors picked up and rubbed over the new hair `moves` times;
+  // the finger stays down.
+  void pickUpScissors() {
+    d.tap(kToolIcon);
+    d.down(kScissorsHome);
+  }
+  void rub(int moves) {
+    for (int i = 0; i < moves; ++i) d.move({i % 2 ? 240.0f : 236.0f, 520});
+  }
+  // The whole cut, the flight home and the comb icon's pop-in.
+  void cutAll() {
+    pickUpScissors();
+    rub(250);
+    d.up({240, 520});
+    d.run(2.5);
+  }
+
+  // Where the finger must be for the comb's hit point to lie at `world`.
+  Vec2 fingerFor(Vec2 world) {
+    auto* s = scene();
+    Vec2 tip = s->comb->convertToWorldSpace(s->combHitPoint->getPosition());
+    return world - (tip - s->comb->getPosition());
+  }
+  // Draws the comb's hit point over an arrow's start box, its four dots and its end box,
+  // one move each, and stops at the move that makes the stroke (its stroke sound); the
+  // finger stays down.
+  void strokeAlong(const GuideArrow& arrow) {
+    std::vector<Vec2> path{arrow.startBox->getPosition()};
+    for (engine::Sprite* dot : arrow.dots.items()) path.push_back(dot->getPosition());
+    path.push_back(arrow.endBox->getPosition());
+    int strokes = sounds(kStroke);
+    for (Vec2 p : path) {
+      d.move(fingerFor(arrow.arrow->convertToWorldSpace(p)));
+      if (sounds(kStroke) > strokes) return;
+    }
+  }
+  // Picks the comb up where it rests.
+  void holdComb() { d.down(scene()->comb->getPosition()); }
+  // Strokes whichever arrow is visible, `n` times, with the comb held.
+  void strokeVisible(int n) {
+    for (int i = 0; i < n; ++i) {
+      const GuideArrow* shown = nullptr;
+      for (const GuideArrow& a : scene()->arrows)
+        if (a.arrow->isVisible()) shown = &a;
+      ASSERT_NE(shown, nullptr) << "no guide arrow to follow at stroke " << i;
+      strokeAlong(*shown);
+    }
+  }
+
+  engine::Driver d = apptest::bootGame();
+};
+
+}  // namespace hairtest

@@ -1,0 +1,2 @@
+// placeholder until the hairstyle choice is built
+#include <gtest/gtest.h>
