@@ -1,41 +1,12 @@
 #pragma once
 // Boots the game and opens one scene of this folder, as the scene before it would.
-#include <cmath>
-#include <string>
-
-#include "game_driver.h"
+#include "scene_test.h"
 
 namespace mdtest {
 
 template <class SceneClass>
-class SceneTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(d.boot()); }
-  // Opens a new scene of the class at once and runs its first frame.
-  void open() {
-    d.clearRecords();
-    engine::runner().replaceScene(SceneClass::createScene());
-    d.frames(1);
-    ASSERT_EQ(d.runningSceneName(), SceneClass::kClassName);
-  }
-  SceneClass* scene() { return d.scene<SceneClass>(); }
-  int soundCount(const std::string& path) const { return apptest::count(d.sounds(), path); }
-  // The first visible node showing the picture, or null.
-  engine::Node* shown(const std::string& picture) const {
-    for (engine::Node* n : d.findAll(picture))
-      if (n->isVisibleInTree()) return n;
-    return nullptr;
-  }
-
-  engine::Driver d = apptest::bootGame();
-};
-
-// Touches reach the game at the screen's nearest whole pixel, so a point may
-// come back up to half a pixel off (half a point on the 640 x 960 screen).
-inline bool samePoint(engine::Vec2 a, engine::Vec2 b) {
-  return std::abs(a.x - b.x) <= 0.501f && std::abs(a.y - b.y) <= 0.501f;
-}
-
-inline constexpr const char* kClick = "sounds/click - button.mp3";
+using SceneTest = apptest::SceneTest<SceneClass>;
+using apptest::kClick;
+using apptest::samePoint;
 
 }  // namespace mdtest

@@ -1,0 +1,42 @@
+#pragma once
+// Boots the game and opens one scene at once, as the scene before it would; the
+// test then plays it through the driver's touches.
+#include <cmath>
+#include <string>
+
+#include "game_driver.h"
+
+namespace apptest {
+
+template <class SceneClass>
+class SceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(d.boot()); }
+  // Opens a new scene of the class at once and runs its first frame.
+  void open() {
+    d.clearRecords();
+    engine::runner().replaceScene(SceneClass::createScene());
+    d.frames(1);
+    ASSERT_EQ(d.runningSceneName(), SceneClass::kClassName);
+  }
+  SceneClass* scene() { return d.scene<SceneClass>(); }
+  int soundCount(const std::string& path) const { return count(d.sounds(), path); }
+  // The first visible node showing the picture, or null.
+  engine::Node* shown(const std::string& picture) const {
+    for (engine::Node* n : d.findAll(picture))
+      if (n->isVisibleInTree()) return n;
+    return nullptr;
+  }
+
+  engine::Driver d = bootGame();
+};
+
+// Touches reach the game through the screen's pixels, so a point may come back a hair off.
+inline bool nearPoint(engine::Vec2 a, engine::Vec2 b, float eps) {
+  return std::abs(a.x - b.x) < eps && std::abs(a.y - b.y) < eps;
+}
+inline bool samePoint(engine::Vec2 a, engine::Vec2 b) { return nearPoint(a, b, 0.01f); }
+
+inline constexpr const char* kClick = "sounds/click - button.mp3";
+
+}  // namespace apptest
