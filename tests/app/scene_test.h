@@ -31,11 +31,12 @@ class SceneTest : public ::testing::Test {
   engine::Driver d = bootGame();
 };
 
-// Touches reach the game through the screen's pixels, so a point may come back a hair off.
 inline bool nearPoint(engine::Vec2 a, engine::Vec2 b, float eps) {
-  return std::abs(a.x - b.x) < eps && std::abs(a.y - b.y) < eps;
+  return std::abs(a.x - b.x) <= eps && std::abs(a.y - b.y) <= eps;
 }
-inline bool samePoint(engine::Vec2 a, engine::Vec2 b) { return nearPoint(a, b, 0.01f); }
+// Touches reach the game at the screen's nearest whole pixel, so a point may
+// come back up to half a pixel off (half a point on the 640 x 960 screen).
+inline bool samePoint(engine::Vec2 a, engine::Vec2 b) { return nearPoint(a, b, 0.501f); }
 
 inline constexpr const char* kClick = "sounds/click - button.mp3";
 

@@ -36,7 +36,7 @@ class SceneTest : public apptest::SceneTest<SceneClass> {
   }
 };
 
-inline bool near(engine::Vec2 a, engine::Vec2 b, float eps = 0.05f) {
+inline bool near(engine::Vec2 a, engine::Vec2 b, float eps = 0.501f) {
   return apptest::nearPoint(a, b, eps);
 }
 

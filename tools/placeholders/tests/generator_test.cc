@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,8 +18,9 @@ namespace fs = std::filesystem;
 class GeneratorTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id keeps test runs of several build trees at once apart.
     root_ = fs::temp_directory_path() /
-            ("velmora-gen-" +
+            ("velmora-gen-" + std::to_string(::getpid()) + "-" +
              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "res");
