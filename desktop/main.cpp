@@ -12,6 +12,7 @@
 
 #include "desktop/desktop_host.h"
 #include "desktop/options.h"
+#include "desktop/resource_roots.h"
 #include "desktop/window_session.h"
 #include "engine/core/log.h"
 #include "engine/sdl/frame_capture.h"
@@ -32,8 +33,10 @@ namespace {
 
 constexpr const char* kProgram = "velmora";
 
-[[maybe_unused]] std::vector<std::string> resourceRoots() {
-  return {VELMORA_RESOURCES_DIR, VELMORA_GENERATED_RESOURCES_DIR};
+[[maybe_unused]] std::vector<std::string> resourceRoots(const desktop::Options& o) {
+  desktop::ResourceRoots r = desktop::resourceRoots(desktop::programDirectory(), o.resourceFolders);
+  if (!r.problem.empty()) std::fprintf(stderr, "%s: %s\n", kProgram, r.problem.c_str());
+  return r.roots;
 }
 
 [[maybe_unused]] void createApplication() {
@@ -112,7 +115,7 @@ int runHeadless(const desktop::Options& o) {
   h.createApplication = createApplication;
   h.screen = o.size;
   h.seed = o.seed;
-  h.resourceRoots = resourceRoots();
+  h.resourceRoots = resourceRoots(o);
   if (o.javaHost) {
     std::string error;
     if (!java.start(&error)) return complain(error, 2);
@@ -175,7 +178,7 @@ int runWindow(const desktop::Options& o) {
     desktop::SessionSettings settings;
     settings.options = o;
     settings.createApplication = createApplication;
-    settings.resourceRoots = resourceRoots();
+    settings.resourceRoots = resourceRoots(o);
     settings.host = hostSettings();
     std::string error;
     if (o.javaHost && !java.start(&error)) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 
 namespace desktop {
 namespace {
@@ -60,6 +61,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       if (!size) return fail("--size: not a size like 1080x2340: '" + value + "'");
       o.size = *size;
       o.sizeGiven = true;
+    } else if (name == "--resources") {
+      if (!takeValue() || value.empty()) return needsValue("a folder");
+      std::error_code ec;
+      if (!std::filesystem::is_directory(value, ec))
+        return fail("--resources: not a folder: '" + value + "'");
+      o.resourceFolders.push_back(value);
     } else if (name == "--script") {
       if (!takeValue() || value.empty()) return needsValue("a file (or - for standard input)");
       o.script = value;
@@ -115,6 +122,8 @@ std::string usage(const std::string& program) {
          "  --trace FILE      write the trace there (headless default: standard output;\n"
          "                    in the window: none unless given)\n"
          "  --record FILE     write this session's input as a replay script\n"
+         "  --resources DIR   look for pictures, sounds and particle descriptions in\n"
+         "                    DIR before the shipped ones (may be given again)\n"
          "  --java-host       answer the game's host calls from the embedded JVM's\n"
          "                    desktop host classes instead of the built-in host\n"
          "  --seed N          seed of the engine's random integers (default 1)\n"

@@ -17,6 +17,8 @@ struct Options {
   std::string trace;   // file; empty: standard output (headless) or none (window)
   std::string record;  // file for the replay script of a windowed session
   bool javaHost = false;
+  // Folders searched before the shipped resources, in the order given.
+  std::vector<std::string> resourceFolders;
   uint32_t seed = 1;
   // Window only: save the window's frame after this much game time, then end.
   std::string shot;

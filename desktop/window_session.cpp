@@ -57,6 +57,7 @@ bool WindowSession::launch(std::string* error) {
   ctx_ = std::make_unique<engine::EngineContext>();
   engine::EngineContext& ctx = *ctx_;
   ctx.resources.setSearchRoots(settings_.resourceRoots);
+  ctx.textures.setKeepPixels(true);  // the renderer takes them: one decode per picture
   if (audio_->isOpen()) ctx.audio.setOutput(audio_.get());
   engine::seedRandom(o.seed);
 
@@ -191,6 +192,7 @@ void WindowSession::handle(const SDL_Event& e) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+      if (minimised_) break;  // the app is in the background: input is dropped
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       engine::Vec2 p = mousePixel(float(e.button.x), float(e.button.y));
       if (e.type == SDL_MOUSEBUTTONDOWN)
@@ -200,12 +202,14 @@ void WindowSession::handle(const SDL_Event& e) {
       break;
     }
     case SDL_MOUSEMOTION:
+      if (minimised_) break;
       if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
       input_.pointerMove(InputRouter::kMouse, mousePixel(float(e.motion.x), float(e.motion.y)));
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+      if (minimised_) break;
       engine::Vec2 p = engine::View::touchPixel({e.tfinger.x * f.width, e.tfinger.y * f.height});
       // Finger ids are non-negative, apart from the mouse's source.
       long long source = (long long)(e.tfinger.fingerId & 0x3fffffffffffffffLL);
@@ -229,6 +233,7 @@ void WindowSession::handle(const SDL_Event& e) {
         break;
       }
       int code = keyCodeOf(e.key);
+      if (minimised_) break;
       if (overlay)
         host_.key(code);
       else

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config zlib1g-dev libpng-dev
+packages=(cmake ninja-build g++ pkg-config zlib1g-dev libpng-dev libpugixml-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless lame espeak-ng)

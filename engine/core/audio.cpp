@@ -1,18 +1,47 @@
 #include "audio.h"
 
+#include <cstring>
+#include <fstream>
+
 #include "log.h"
 #include "texture_cache.h"
 
 namespace engine {
 
+std::string soundFileProblem(const std::string& fullPath) {
+  std::ifstream in(fullPath, std::ios::binary);
+  unsigned char h[12] = {};
+  in.read(reinterpret_cast<char*>(h), sizeof h);
+  std::streamsize got = in.gcount();
+  if (!in && !in.eof()) return "cannot read";
+  if (got == 0) return "empty file";
+  auto is = [&](size_t at, const char* tag) {
+    size_t n = std::strlen(tag);
+    return size_t(got) >= at + n && std::memcmp(h + at, tag, n) == 0;
+  };
+  bool mpegFrame = got >= 2 && h[0] == 0xFF && (h[1] & 0xE0) == 0xE0;
+  if (is(0, "ID3") || mpegFrame || (is(0, "RIFF") && is(8, "WAVE")) || is(0, "OggS") ||
+      is(0, "fLaC"))
+    return {};
+  return "not an MP3, WAV, Ogg or FLAC file";
+}
+
 std::string AudioSystem::resolve(const std::string& path) {
+  // Each file is looked at once, so a bad one is reported once, not at every play.
+  auto known = resolved_.find(path);
+  if (known != resolved_.end()) return known->second;
+  std::string& result = resolved_[path];
   auto full = locator_.resolve(path);
   if (!full) {
     platformLog(LogPriority::Error, "engine", "missing sound \"%s\": playing nothing",
                 path.c_str());
-    return {};
+  } else if (std::string why = soundFileProblem(*full); !why.empty()) {
+    platformLog(LogPriority::Error, "engine", "corrupt sound \"%s\" (%s: %s): playing nothing",
+                path.c_str(), full->c_str(), why.c_str());
+  } else {
+    result = *full;
   }
-  return *full;
+  return result;
 }
 
 void AudioSystem::record(AudioEvent e) {

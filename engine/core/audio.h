@@ -2,6 +2,7 @@
 // Music and sound effects. The game talks to AudioSystem; it records every
 // call (for traces and tests) and forwards it to an output, if one is set.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ class AudioOutput {
   virtual void stopAllEffects() = 0;
 };
 
+// Why a file cannot be a sound (empty, or no known format at its start);
+// empty when it may be one. Only the first bytes are read.
+std::string soundFileProblem(const std::string& fullPath);
+
 class AudioSystem {
  public:
   explicit AudioSystem(ResourceLocator& locator) : locator_(locator) {}
@@ -42,7 +47,8 @@ class AudioSystem {
   bool isBackgroundMusicPlaying() const { return musicPlaying_; }
   const std::string& backgroundMusic() const { return music_; }
 
-  // Returns an id for stopEffect.
+  // Returns an id for stopEffect. A missing or corrupt file is logged the
+  // first time it is asked for and plays nothing; the call is recorded all the same.
   unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1.0f,
                       float pan = 0.0f, float gain = 1.0f);
   void stopEffect(unsigned id);
@@ -59,6 +65,7 @@ class AudioSystem {
   AudioOutput* output_ = nullptr;
   std::function<void(const AudioEvent&)> observer_;
   std::vector<AudioEvent> events_;
+  std::map<std::string, std::string> resolved_;  // empty: missing or not a sound
   std::string music_;
   bool musicPlaying_ = false;
   unsigned nextId_ = 1;

@@ -1,11 +1,12 @@
 #include "emitter.h"
 
+#include <cctype>
 #include <cmath>
-#include <cstring>
+#include <cstdio>
 #include <fstream>
 #include <map>
+#include <pugixml.hpp>
 #include <sstream>
-#include <variant>
 
 #include "engine.h"
 #include "log.h"
@@ -13,125 +14,122 @@
 namespace engine {
 namespace {
 
-// Just enough of the XML property-list format for particle descriptions: one
-// top-level <dict> of <key> followed by <real>, <integer>, <string>, <true/> or <false/>.
-class PlistReader {
- public:
-  explicit PlistReader(const std::string& text) : s_(text) {}
+// The values of a property list's top-level <dict>, by key (nodes of `doc`,
+// which must outlive them).
+using PlistValues = std::map<std::string, pugi::xml_node>;
 
-  bool read(std::map<std::string, std::string>& out, std::string* error) {
-    if (!skipTo("<dict>")) return fail(error, "no <dict>");
-    while (true) {
-      skipSpaceAndComments();
-      if (startsWith("</dict>")) return true;
-      std::string key;
-      if (!element("key", key))
-        return fail(error, "expected <key> at offset " + std::to_string(pos_));
-      skipSpaceAndComments();
-      std::string value;
-      if (startsWith("<true/>")) {
-        pos_ += 7;
-        value = "1";
-      } else if (startsWith("<false/>")) {
-        pos_ += 8;
-        value = "0";
-      } else if (!(element("real", value) || element("integer", value) ||
-                   element("string", value))) {
-        if (startsWith("<dict") || startsWith("<array") || startsWith("<data")) {
-          if (!skipNested()) return fail(error, "unterminated value for key " + key);
-          continue;
-        }
-        return fail(error, "unsupported value for key " + key);
-      }
-      out[key] = value;
+bool readPlist(const std::string& xml, pugi::xml_document& doc, PlistValues& out,
+               std::string* error) {
+  pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+  if (!parsed) {
+    if (error)
+      *error = std::string("not well-formed XML at offset ") + std::to_string(parsed.offset) +
+               ": " + parsed.description();
+    return false;
+  }
+  pugi::xml_node dict = doc.child("plist").child("dict");
+  if (!dict) dict = doc.child("dict");
+  if (!dict) {
+    if (error) *error = "no <dict>";
+    return false;
+  }
+  for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
+    pugi::xml_node value = key.next_sibling();
+    if (!value || std::string_view(value.name()) == "key") {
+      if (error) *error = std::string("no value for key ") + key.text().get();
+      return false;
     }
+    out[key.text().get()] = value;
+  }
+  return true;
+}
+
+// Reads values of a description, noting each one it cannot take.
+class ValueReader {
+ public:
+  ValueReader(const PlistValues& values, std::vector<std::string>* warnings)
+      : values_(values), warnings_(warnings) {}
+
+  // A <real>, <integer>, <true/> or <false/>; anything else keeps `out`.
+  void number(const std::string& key, float& out) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    std::string_view type = it->second.name();
+    if (type == "true" || type == "false") {
+      out = type == "true" ? 1.0f : 0.0f;
+      return;
+    }
+    if (type != "real" && type != "integer") {
+      warn(key, "is a <" + std::string(type) + ">, not a number", out);
+      return;
+    }
+    const char* text = it->second.text().get();
+    char* end = nullptr;
+    float v = std::strtof(text, &end);
+    while (end && std::isspace(static_cast<unsigned char>(*end))) ++end;
+    if (end == text || *end != '\0' || !std::isfinite(v)) {
+      warn(key, "is not a number (\"" + std::string(text) + "\")", out);
+      return;
+    }
+    out = v;
+  }
+
+  // A number within [lo, hi], its fraction dropped. Checked before the
+  // conversion: a float beyond int's range has no int value.
+  void integer(const std::string& key, int& out, int lo, int hi) {
+    float v = float(out);
+    number(key, v);
+    if (!(v >= float(lo) && v <= float(hi))) {
+      warn(
+          key,
+          "is " + formatNumber(v) + ", outside " + std::to_string(lo) + " to " + std::to_string(hi),
+          float(out));
+      return;
+    }
+    out = int(v);
+  }
+
+  void string(const std::string& key, std::string& out) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    std::string_view type = it->second.name();
+    if (type != "string") {
+      warnings_->push_back("key \"" + key + "\" is a <" + std::string(type) +
+                           ">, not a string: ignored");
+      return;
+    }
+    out = it->second.text().get();
   }
 
  private:
-  static bool fail(std::string* error, const std::string& why) {
-    if (error) *error = why;
-    return false;
+  static std::string formatNumber(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", double(v));
+    return buf;
   }
-  bool startsWith(const char* p) const { return s_.compare(pos_, std::strlen(p), p) == 0; }
-  bool skipTo(const char* p) {
-    size_t at = s_.find(p, pos_);
-    if (at == std::string::npos) return false;
-    pos_ = at + std::strlen(p);
-    return true;
-  }
-  void skipSpaceAndComments() {
-    while (pos_ < s_.size()) {
-      if (std::isspace(static_cast<unsigned char>(s_[pos_]))) {
-        ++pos_;
-      } else if (startsWith("<!--")) {
-        if (!skipTo("-->")) pos_ = s_.size();
-      } else {
-        break;
-      }
-    }
-  }
-  bool element(const std::string& name, std::string& value) {
-    std::string open = "<" + name + ">", close = "</" + name + ">";
-    if (s_.compare(pos_, open.size(), open) != 0) {
-      std::string empty = "<" + name + "/>";
-      if (s_.compare(pos_, empty.size(), empty) == 0) {
-        pos_ += empty.size();
-        value.clear();
-        return true;
-      }
-      return false;
-    }
-    size_t end = s_.find(close, pos_ + open.size());
-    if (end == std::string::npos) return false;
-    value = s_.substr(pos_ + open.size(), end - pos_ - open.size());
-    pos_ = end + close.size();
-    return true;
-  }
-  bool skipNested() {
-    // Skip one <dict>/<array>/<data> element with its content.
-    size_t gt = s_.find('>', pos_);
-    if (gt == std::string::npos) return false;
-    if (s_[gt - 1] == '/') {
-      pos_ = gt + 1;
-      return true;
-    }
-    std::string tag = s_.substr(pos_ + 1, gt - pos_ - 1);
-    std::string close = "</" + tag + ">";
-    size_t end = s_.find(close, gt);
-    if (end == std::string::npos) return false;
-    pos_ = end + close.size();
-    return true;
+  void warn(const std::string& key, const std::string& what, float kept) {
+    if (warnings_)
+      warnings_->push_back("key \"" + key + "\" " + what + ": using " + formatNumber(kept));
   }
 
-  const std::string& s_;
-  size_t pos_ = 0;
+  const PlistValues& values_;
+  std::vector<std::string>* warnings_;
 };
 
 }  // namespace
 
 std::optional<EmitterDescription> parseEmitterDescription(const std::string& xml,
-                                                          std::string* error) {
-  std::map<std::string, std::string> kv;
-  if (!PlistReader(xml).read(kv, error)) return std::nullopt;
+                                                          std::string* error,
+                                                          std::vector<std::string>* warnings) {
+  pugi::xml_document doc;
+  PlistValues values;
+  if (!readPlist(xml, doc, values, error)) return std::nullopt;
+  std::vector<std::string> ignored;
+  ValueReader read(values, warnings ? warnings : &ignored);
   EmitterDescription d;
-  bool bad = false;
-  auto num = [&](const char* key, float& out) {
-    auto it = kv.find(key);
-    if (it == kv.end()) return;
-    char* end = nullptr;
-    float v = std::strtof(it->second.c_str(), &end);
-    if (end == it->second.c_str() || !std::isfinite(v)) {
-      bad = true;
-      if (error) *error = std::string("not a number: ") + key;
-      return;
-    }
-    out = v;
-  };
-  float maxParticles = 0, blendSrc = 770, blendDst = 771;
   // Each number of the description and where it goes.
   const std::pair<const char*, float*> numbers[] = {
       {"duration", &d.duration},
-      {"maxParticles", &maxParticles},
       {"particleLifespan", &d.lifespan},
       {"particleLifespanVariance", &d.lifespanVariance},
       {"angle", &d.angle},
@@ -155,28 +153,21 @@ std::optional<EmitterDescription> parseEmitterDescription(const std::string& xml
       {"rotationStartVariance", &d.startSpinVariance},
       {"rotationEnd", &d.finishSpin},
       {"rotationEndVariance", &d.finishSpinVariance},
-      {"blendFuncSource", &blendSrc},
-      {"blendFuncDestination", &blendDst},
   };
-  for (const auto& [key, target] : numbers) num(key, *target);
+  for (const auto& [key, target] : numbers) read.number(key, *target);
   static const char* channels[4] = {"Red", "Green", "Blue", "Alpha"};
   for (int i = 0; i < 4; ++i) {
     std::string c = channels[i];
-    num(("startColor" + c).c_str(), d.startColor[i]);
-    num(("startColorVariance" + c).c_str(), d.startColorVariance[i]);
-    num(("finishColor" + c).c_str(), d.finishColor[i]);
-    num(("finishColorVariance" + c).c_str(), d.finishColorVariance[i]);
+    read.number("startColor" + c, d.startColor[i]);
+    read.number("startColorVariance" + c, d.startColorVariance[i]);
+    read.number("finishColor" + c, d.finishColor[i]);
+    read.number("finishColorVariance" + c, d.finishColorVariance[i]);
   }
-  if (bad) return std::nullopt;
-  if (maxParticles < 0 || maxParticles > 100000) {
-    if (error) *error = "maxParticles out of range";
-    return std::nullopt;
-  }
-  d.maxParticles = int(maxParticles);
-  d.blendSource = int(blendSrc);
-  d.blendDestination = int(blendDst);
-  auto tex = kv.find("textureFileName");
-  if (tex != kv.end()) d.textureFileName = tex->second;
+  read.integer("maxParticles", d.maxParticles, 0, EmitterDescription::kMostParticles);
+  // GL blend factors are small enumerants; anything else is no factor at all.
+  read.integer("blendFuncSource", d.blendSource, 0, 0xFFFF);
+  read.integer("blendFuncDestination", d.blendDestination, 0, 0xFFFF);
+  read.string("textureFileName", d.textureFileName);
   return d;
 }
 
@@ -185,6 +176,7 @@ Emitter* Emitter::create(const std::string& descriptionPath) {
   e->path_ = descriptionPath;
   e->setContentSize({0, 0});
   std::string why;
+  std::vector<std::string> warnings;
   std::optional<std::string> full = context().resources.resolve(descriptionPath);
   std::optional<EmitterDescription> desc;
   if (!full) {
@@ -193,8 +185,11 @@ Emitter* Emitter::create(const std::string& descriptionPath) {
     std::ifstream in(*full, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
-    desc = parseEmitterDescription(ss.str(), &why);
+    desc = parseEmitterDescription(ss.str(), &why, &warnings);
   }
+  for (const std::string& w : warnings)
+    platformLog(LogPriority::Error, "engine", "particle description \"%s\": %s",
+                descriptionPath.c_str(), w.c_str());
   if (!desc) {
     platformLog(LogPriority::Error, "engine",
                 "particle description \"%s\" unusable (%s): emitter shows nothing",

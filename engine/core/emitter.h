@@ -13,6 +13,7 @@ namespace engine {
 
 // Values of one particle description, by its property-list keys.
 struct EmitterDescription {
+  static constexpr int kMostParticles = 100000;
   float duration = -1;  // -1: emits forever
   int maxParticles = 0;
   float lifespan = 1, lifespanVariance = 0;
@@ -32,10 +33,12 @@ struct EmitterDescription {
   float emissionRate() const { return lifespan > 0 ? maxParticles / lifespan : 0; }
 };
 
-// Parses an XML property list of a particle description. Returns nullopt on
-// malformed input; error explains why.
-std::optional<EmitterDescription> parseEmitterDescription(const std::string& xml,
-                                                          std::string* error);
+// Parses an XML property list of a particle description. Returns nullopt
+// when it is not one (malformed XML, no <dict>); `error` explains why. A value
+// of the wrong type or out of range keeps its default and adds a line naming
+// the key to `warnings`.
+std::optional<EmitterDescription> parseEmitterDescription(
+    const std::string& xml, std::string* error, std::vector<std::string>* warnings = nullptr);
 
 class Emitter : public Node {
  public:

@@ -127,10 +127,12 @@ Scene* SceneRunner::fadingOutScene() const { return fade_ ? fade_->from() : null
 float SceneRunner::fadeProgress() const { return fade_ ? fade_->progress() : 1.0f; }
 
 void SceneRunner::queueTouch(TouchPhase phase, int id, Vec2 viewPoint) {
+  if (!animating_) return;  // in the background, as on a phone, input is dropped
   input_.push_back({false, phase, id, viewPoint, false});
 }
 
 void SceneRunner::queueKey(int keyCode, bool pressed) {
+  if (!animating_) return;
   input_.push_back({true, TouchPhase::Began, keyCode, {}, pressed});
 }
 

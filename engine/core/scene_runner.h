@@ -100,7 +100,8 @@ class SceneRunner {
   bool isAnimating() const { return animating_; }
 
   // Input from the platform, delivered at the start of the next frame, one
-  // event at a time (moves are never merged).
+  // event at a time (moves are never merged). Dropped while the frame loop is
+  // stopped: an app in the background hears nothing.
   void queueTouch(TouchPhase phase, int id, Vec2 viewPoint);
   void queueKey(int keyCode, bool pressed);
 

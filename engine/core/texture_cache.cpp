@@ -1,9 +1,9 @@
 #include "texture_cache.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "log.h"
+#include "png_decode.h"
 
 namespace engine {
 
@@ -28,20 +28,9 @@ std::optional<std::string> ResourceLocator::resolve(const std::string& relativeP
 }
 
 std::optional<Size> readPngSize(const std::string& fullPath) {
-  std::ifstream in(fullPath, std::ios::binary);
-  unsigned char h[24];
-  if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
-  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  for (int i = 0; i < 8; ++i)
-    if (h[i] != sig[i]) return std::nullopt;
-  if (h[12] != 'I' || h[13] != 'H' || h[14] != 'D' || h[15] != 'R') return std::nullopt;
-  auto be32 = [&](int o) {
-    return (uint32_t(h[o]) << 24) | (uint32_t(h[o + 1]) << 16) | (uint32_t(h[o + 2]) << 8) |
-           uint32_t(h[o + 3]);
-  };
-  uint32_t w = be32(16), hgt = be32(20);
-  if (w == 0 || hgt == 0 || w > 16384 || hgt > 16384) return std::nullopt;
-  return Size(float(w), float(hgt));
+  std::optional<DecodedPicture> picture = decodePng(fullPath, false, nullptr);
+  if (!picture) return std::nullopt;
+  return Size(float(picture->width), float(picture->height));
 }
 
 const Texture* TextureCache::get(const std::string& path) {
@@ -50,14 +39,26 @@ const Texture* TextureCache::get(const std::string& path) {
   auto tex = std::make_unique<Texture>();
   tex->path = path;
   std::optional<std::string> full = locator_.resolve(path);
-  std::optional<Size> size = full ? readPngSize(*full) : std::nullopt;
-  if (size) {
+  std::string why;
+  std::optional<DecodedPicture> picture;
+  if (full) {
+    picture = decodePng(*full, keepPixels_, &why);
+    ++decodes_;
+  }
+  if (picture) {
     tex->fullPath = *full;
-    tex->width = size->width;
-    tex->height = size->height;
+    tex->width = float(picture->width);
+    tex->height = float(picture->height);
+    tex->pixels_ = std::move(picture->rgba);
+  } else if (!full) {
+    platformLog(LogPriority::Error, "engine", "missing picture \"%s\": showing a placeholder",
+                path.c_str());
   } else {
-    platformLog(LogPriority::Error, "engine", "%s picture \"%s\": showing a placeholder",
-                full ? "corrupt" : "missing", path.c_str());
+    platformLog(LogPriority::Error, "engine",
+                "corrupt picture \"%s\" (%s: %s): showing a placeholder", path.c_str(),
+                full->c_str(), why.c_str());
+  }
+  if (!picture) {
     tex->placeholder = true;
     tex->width = tex->height = kPlaceholderSide;
   }

@@ -1,6 +1,8 @@
 #pragma once
-// Pictures by relative path. Each file is read once and shared; a missing or
-// corrupt picture logs one line naming it and becomes a fixed-size placeholder.
+// Pictures by relative path. Each file is decoded once, when first asked for,
+// and shared; a missing or corrupt picture logs one line naming it and becomes
+// a fixed-size placeholder, with or without a renderer to draw it.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,10 +34,17 @@ class ResourceLocator {
 };
 
 struct Texture {
-  std::string path;      // as the game named it
-  std::string fullPath;  // where it was found; empty for a placeholder
-  float width = 0, height = 0;
+  std::string path;             // as the game named it
+  std::string fullPath;         // where it was found; empty for a placeholder
+  float width = 0, height = 0;  // of what decoded
   bool placeholder = false;
+  // The decoded rows (8-bit RGBA from the top), kept only while the cache
+  // keeps pixels and until a renderer takes them.
+  std::vector<uint8_t> takePixels() const { return std::move(pixels_); }
+
+ private:
+  friend class TextureCache;
+  mutable std::vector<uint8_t> pixels_;
 };
 
 class TextureCache {
@@ -47,14 +56,20 @@ class TextureCache {
   const Texture* get(const std::string& path);
   size_t size() const { return textures_.size(); }
   void clear() { textures_.clear(); }
+  // With a renderer about, the decoded pixels stay for it to take, so no
+  // picture is decoded twice; headless only the sizes are kept.
+  void setKeepPixels(bool keep) { keepPixels_ = keep; }
+  // Picture files decoded so far (placeholders not counted).
+  size_t decodes() const { return decodes_; }
 
  private:
   ResourceLocator& locator_;
   std::map<std::string, std::unique_ptr<Texture>> textures_;
+  bool keepPixels_ = false;
+  size_t decodes_ = 0;
 };
 
-// Width and height from a PNG file's header; nullopt when the file is not a
-// readable PNG.
+// The size of the picture a PNG file decodes to; nullopt when it does not.
 std::optional<Size> readPngSize(const std::string& fullPath);
 
 }  // namespace engine

@@ -47,7 +47,8 @@ MixerAudioOutput::~MixerAudioOutput() {
 
 void MixerAudioOutput::playMusic(const std::string& fullPath, bool loop) {
   if (!open_ || fullPath.empty()) return;
-  if (fullPath != musicPath_ || !music_) {
+  if (fullPath == musicPath_ && !music_) return;  // failed before, and said so then
+  if (fullPath != musicPath_) {
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
     music_ = Mix_LoadMUS(fullPath.c_str());

@@ -1,13 +1,12 @@
 #include "scene_renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/emitter.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
+#include "engine/core/png_decode.h"
 #include "engine/core/scene_runner.h"
 #include "engine/core/scroll_panel.h"
 #include "engine/core/sprite.h"
@@ -109,12 +108,27 @@ SDL_Texture* TextureStore::get(const Texture& texture) {
   if (texture.placeholder || texture.fullPath.empty()) return nullptr;
   auto it = textures_.find(texture.fullPath);
   if (it != textures_.end()) return it->second;
+  DecodedPicture picture;
+  picture.rgba = texture.takePixels();
+  picture.width = int(texture.width);
+  picture.height = int(texture.height);
+  std::string why;
+  if (picture.rgba.empty()) {
+    // Only the size was kept (a headless run's screenshot, or the store was
+    // cleared): the file is read again.
+    if (auto again = decodePng(texture.fullPath, true, &why)) picture = std::move(*again);
+  }
   SDL_Texture* tex = nullptr;
-  if (SDL_Surface* surface = IMG_Load(texture.fullPath.c_str()))
+  if (!picture.rgba.empty()) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), picture.width, picture.height, 32,
+                                           picture.width * 4, SDL_PIXELFORMAT_RGBA32);
     tex = makeTexture(renderer_, surface, SDL_ScaleModeLinear);
+    if (!tex) why = SDL_GetError();
+  }
   if (!tex)
     platformLog(LogPriority::Error, "sdl", "cannot draw picture \"%s\" (%s): showing a placeholder",
-                texture.fullPath.c_str(), SDL_GetError());
+                texture.fullPath.c_str(), why.c_str());
   textures_.emplace(texture.fullPath, tex);
   return tex;
 }

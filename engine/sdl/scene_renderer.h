@@ -30,7 +30,8 @@ class TextureStore {
   TextureStore(const TextureStore&) = delete;
   TextureStore& operator=(const TextureStore&) = delete;
 
-  // nullptr for placeholders and for files SDL_image cannot read (logged once).
+  // nullptr for placeholders and for pictures that cannot be made into a
+  // texture (logged once). Takes the pixels the engine kept, if any.
   SDL_Texture* get(const Texture& texture);
   // Magenta and black squares: what a missing picture looks like.
   SDL_Texture* checker();

@@ -222,9 +222,8 @@ TEST_F(DriverTest, RecordsSoundsMusicHostCallsAndLogsInOrder) {
                                          "58 music-stop",
                                          "58 host showExitDialogue",
                                      }));
-  // What the engine could not find is in its log lines.
+  // What the engine could not find is in its log lines, once a file however often it is asked for.
   EXPECT_EQ(d->logLines(), (std::vector<std::string>{
-                               "engine missing sound \"sounds/click.mp3\": playing nothing",
                                "engine missing sound \"sounds/click.mp3\": playing nothing",
                                "engine missing picture \"loading/bar.png\": showing a placeholder",
                                "engine missing sound \"sounds/loop.mp3\": playing nothing",
@@ -275,6 +274,19 @@ TEST_F(DriverTest, BackgroundStopsTheFrameLoopUntilForeground) {
   EXPECT_EQ(d->frame(), 11u);
   EXPECT_EQ(seen().calls, (std::vector<std::string>{"hook", "gl-attributes", "launched",
                                                     "background", "foreground"}));
+}
+
+TEST_F(DriverTest, InputInTheBackgroundIsDroppedNotHeldForTheReturn) {
+  auto d = booted();
+  d->background();
+  d->tap({320, 480});
+  d->key(engine::kKeyBack);
+  d->foreground();
+  d->frames(3);
+  EXPECT_TRUE(seen().touches.empty());
+  EXPECT_TRUE(seen().keysReleased.empty());
+  d->tap({320, 480});  // back in front, touches arrive again
+  EXPECT_EQ(seen().touches.size(), 2u);
 }
 
 TEST_F(DriverTest, RunRoundsUpToWholeFrames) {

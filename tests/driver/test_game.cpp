@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "tests/support/test_pictures.h"
 
 namespace drivertest {
 namespace {
@@ -34,28 +35,6 @@ engine::Sprite* addSprite(engine::Node* parent, const std::string& picture, engi
   s->setPosition(at);
   parent->addChild(s, z);
   return s;
-}
-
-void writePng(const std::filesystem::path& file, uint32_t w, uint32_t h) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary);
-  const unsigned char head[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
-                                  0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-  out.write(reinterpret_cast<const char*>(head), sizeof head);
-  const unsigned char rest[13] = {uint8_t(w >> 24),
-                                  uint8_t(w >> 16),
-                                  uint8_t(w >> 8),
-                                  uint8_t(w),
-                                  uint8_t(h >> 24),
-                                  uint8_t(h >> 16),
-                                  uint8_t(h >> 8),
-                                  uint8_t(h),
-                                  8,
-                                  6,
-                                  0,
-                                  0,
-                                  0};
-  out.write(reinterpret_cast<const char*>(rest), sizeof rest);
 }
 
 }  // namespace
@@ -196,11 +175,11 @@ void createTestApp() {
 }
 
 void writeTestPictures(const std::filesystem::path& root) {
-  writePng(root / "title/bg.png", 640, 960);
-  writePng(root / "title/play.png", 220, 220);
-  writePng(root / "title/star.png", 40, 40);
-  writePng(root / "title/more.png", 150, 76);
-  writePng(root / "play/girl.png", 440, 700);
+  testsupport::writePng(root / "title/bg.png", 640, 960);
+  testsupport::writePng(root / "title/play.png", 220, 220);
+  testsupport::writePng(root / "title/star.png", 40, 40);
+  testsupport::writePng(root / "title/more.png", 150, 76);
+  testsupport::writePng(root / "play/girl.png", 440, 700);
 }
 
 ScratchDir::ScratchDir() {

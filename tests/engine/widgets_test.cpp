@@ -339,11 +339,15 @@ TEST_F(EmitterTest, SimulatesUnderAHiddenParent) {
 }
 
 TEST_F(EmitterTest, MissingOrMalformedDescriptionsLogAndShowNothing) {
-  file("bad1.plist", "<plist><dict><key>maxParticles</key><integer>abc</integer></dict></plist>");
-  file("bad2.plist", "<plist><dict><key>duration</key>");
-  file("bad3.plist", "nothing like a plist");
+  std::string whole = plist(-1, 50, 1);
+  file("half.plist", whole.substr(0, whole.size() / 2));
+  file("unclosed.plist", "<plist><dict><key>duration</key>");
+  file("prose.plist", "nothing like a plist");
+  file("nodict.plist", "<plist><array/></plist>");
+  file("empty.plist", "");
   auto* layer = runLayer();
-  for (const char* name : {"absent.plist", "bad1.plist", "bad2.plist", "bad3.plist"}) {
+  for (const char* name : {"absent.plist", "half.plist", "unclosed.plist", "prose.plist",
+                           "nodict.plist", "empty.plist"}) {
     SCOPED_TRACE(name);
     log.clear();
     auto* e = Emitter::create(name);
@@ -353,7 +357,57 @@ TEST_F(EmitterTest, MissingOrMalformedDescriptionsLogAndShowNothing) {
     e->resetSystem();
     frames(5);
     EXPECT_TRUE(e->particles().empty());
-    EXPECT_TRUE(logged(name));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].text.find(name), std::string::npos) << log[0].text;
+  }
+}
+
+// One value spoiled in an otherwise good description: one line naming the
+// file and the key, and the rest of the description still works.
+TEST_F(EmitterTest, AValueOfTheWrongTypeOrRangeIsNamedAndKeepsItsDefault) {
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"maxParticles", "<array><real>50</real></array>", "is a <array>, not a number: using 0"},
+      {"maxParticles", "<string>lots</string>", "is a <string>, not a number"},
+      {"maxParticles", "<integer>abc</integer>", "is not a number (\"abc\")"},
+      {"maxParticles", "<real>1e30</real>", "is 1e+30, outside 0 to 100000: using 0"},
+      {"blendFuncSource", "<real>1e30</real>", "is 1e+30, outside 0 to 65535: using 770"},
+      {"blendFuncDestination", "<real>-1e30</real>", "is -1e+30, outside 0 to 65535: using 771"},
+      {"speed", "<real>1e60</real>", "is not a number (\"1e60\")"},
+      {"textureFileName", "<real>7</real>", "is a <real>, not a string: ignored"},
+  };
+  picture("dot.png", 8, 8);
+  auto* layer = runLayer();
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.value);
+    std::string name = "spoiled" + std::to_string(++n) + ".plist";
+    std::string text = plist(-1, 50, 1);
+    std::string keyTag = std::string("<key>") + c.key + "</key>";
+    size_t at = text.find(keyTag);
+    if (at == std::string::npos) {
+      text.insert(text.find("<dict>") + 6, keyTag + c.value);
+    } else {
+      size_t from = at + keyTag.size(), to = text.find("</", from);
+      to = text.find('>', to) + 1;
+      text.replace(from, to - from, c.value);
+    }
+    file(name, text);
+    log.clear();
+    auto* e = Emitter::create(name);
+    ASSERT_TRUE(e->isValid());
+    ASSERT_EQ(log.size(), 1u);
+    const std::string& line = log[0].text;
+    EXPECT_NE(line.find("\"" + name + "\""), std::string::npos) << line;
+    EXPECT_NE(line.find(std::string("key \"") + c.key + "\" " + c.said), std::string::npos) << line;
+    layer->addChild(e);
+    frames(30);
+    bool emits = std::string(c.key) != "maxParticles";
+    EXPECT_EQ(!e->particles().empty(), emits);
   }
 }
 

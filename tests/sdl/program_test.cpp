@@ -8,9 +8,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/texture_cache.h"
+#include "tests/support/test_pictures.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -21,9 +25,9 @@ class ProgramTest : public ::testing::Test {
   std::string read(const std::string& name) const { return dir_.read(name); }
   void write(const std::string& name, const std::string& text) const { dir_.write(name, text); }
   // Runs the program with `args` (and environment assignments in front); returns its exit code.
-  int run(const std::string& env, const std::string& args) const {
-    std::string cmd =
-        env + " '" + std::string(VELMORA_PROGRAM) + "' " + args + " 2>'" + path("stderr.txt") + "'";
+  int run(const std::string& env, const std::string& args,
+          const std::string& program = VELMORA_PROGRAM) const {
+    std::string cmd = env + " '" + program + "' " + args + " 2>'" + path("stderr.txt") + "'";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -86,6 +90,57 @@ TEST_F(ProgramTest, AWindowedSessionRunsInRealTimeAndRecordsAReplayableScript) {
       << read("replay.txt");
   EXPECT_NE(read("replay.txt").find("0 scene MainScene"), std::string::npos);
 }
+
+// A trace's log lines about pictures.
+std::vector<std::string> pictureLines(const std::string& trace) {
+  std::vector<std::string> out;
+  std::istringstream in(trace);
+  for (std::string l; std::getline(in, l);)
+    if (l.find(" picture \"") != std::string::npos) out.push_back(l);
+  return out;
+}
+
+TEST_F(ProgramTest, TheResourcesOptionPutsAStudioFolderInFront) {
+  testsupport::writeBytes(path("studio/main/ch.png"), "");
+  testsupport::writePng(path("later/main/ch.png"), 10, 10);
+  testsupport::writePng(path("later/main/title.png"), 10, 10);
+  write("script.txt", "wait 0.1\nquit\n");
+  ASSERT_EQ(
+      run("", "--resources '" + path("studio") + "' --resources=" + path("later") + " --script '" +
+                  path("script.txt") + "' --trace '" + path("trace.txt") + "'"),
+      0)
+      << read("stderr.txt");
+  // The first folder wins; the shipped resources fill in the rest.
+  EXPECT_EQ(pictureLines(read("trace.txt")),
+            std::vector<std::string>{"0 log engine corrupt picture \"main/ch.png\" (" +
+                                     path("studio/main/ch.png") +
+                                     ": empty file): showing a placeholder"});
+  EXPECT_EQ(run("", "--resources '" + path("nowhere") + "' --script -"), 2);
+  EXPECT_NE(read("stderr.txt").find("not a folder"), std::string::npos);
+}
+
+#if defined(VELMORA_CMAKE_COMMAND)
+// Installed, the game reads the pictures installed beside it (and nothing else).
+TEST_F(ProgramTest, AnInstalledCopyRunsFromItsOwnFolder) {
+  std::string prefix = path("prefix");
+  std::string install = "'" + std::string(VELMORA_CMAKE_COMMAND) + "' --install '" +
+                        VELMORA_BINARY_DIR + "' --prefix '" + prefix + "' >'" +
+                        path("install.txt") + "' 2>&1";
+  ASSERT_EQ(std::system(install.c_str()), 0) << read("install.txt");
+  std::string spoiled = prefix + "/share/velmora/generated-resources/main/ch.png";
+  ASSERT_TRUE(std::filesystem::exists(spoiled));
+  testsupport::writeBytes(spoiled, "");
+  write("script.txt", "wait 0.5\ntap 134.2 266.46\nquit\n");
+  ASSERT_EQ(run("", "--script '" + path("script.txt") + "' --trace '" + path("trace.txt") + "'",
+                prefix + "/bin/velmora"),
+            0)
+      << read("stderr.txt");
+  EXPECT_EQ(pictureLines(read("trace.txt")),
+            std::vector<std::string>{"0 log engine corrupt picture \"main/ch.png\" (" + spoiled +
+                                     ": empty file): showing a placeholder"});
+  EXPECT_EQ(read("trace.txt").find("missing"), std::string::npos) << read("trace.txt");
+}
+#endif
 
 }  // namespace
 #endif

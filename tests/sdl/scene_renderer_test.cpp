@@ -369,7 +369,7 @@ TEST_F(RenderTest, AMissingPictureShowsAMagentaAndBlackChecker) {
 }
 
 TEST_F(RenderTest, AFileThatCannotBeDecodedAlsoShowsTheChecker) {
-  // A PNG header the engine can size, with nothing SDL_image can decode behind it.
+  // A PNG header with no picture behind it.
   static const char header[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x20\0\0\0\x20\x08\x06\0\0\0";
   file("broken.png", std::string(header, sizeof header - 1));
   auto* layer = runLayer();

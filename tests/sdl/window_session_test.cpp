@@ -16,6 +16,7 @@
 #include "desktop/headless/headless.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
+#include "tests/support/test_pictures.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -54,11 +55,14 @@ class SessionTest : public ::testing::Test {
   std::string path(const std::string& name) const { return dir_.path(name); }
   std::string read(const std::string& name) const { return dir_.read(name); }
 
-  desktop::WindowSession& start(desktop::Options o = {}) {
+  // `studio` is searched before the shipped resources.
+  desktop::WindowSession& start(desktop::Options o = {}, const std::string& studio = {}) {
     desktop::SessionSettings s;
     s.options = o;
     s.createApplication = [] { velmora_app_init(nullptr); };
-    s.resourceRoots = {VELMORA_RESOURCES_DIR, VELMORA_GENERATED_RESOURCES_DIR};
+    if (!studio.empty()) s.resourceRoots.push_back(studio);
+    s.resourceRoots.push_back(VELMORA_RESOURCES_DIR);
+    s.resourceRoots.push_back(VELMORA_GENERATED_RESOURCES_DIR);
     s.host.appActivityClass = VELMORA_APP_ACTIVITY_CLASS;
     s.host.engineActivityClass = VELMORA_ENGINE_ACTIVITY_CLASS;
     s.host.opener = "";  // links are printed, never opened, in tests
@@ -255,6 +259,42 @@ TEST_F(SessionTest, MinimisingIsTheBackgroundAndRestoringTheForeground) {
   EXPECT_FALSE(s.minimised());
   EXPECT_TRUE(runner().isAnimating());
   EXPECT_EQ(runner().frameCount(), frames + 1);
+}
+
+TEST_F(SessionTest, ClicksWhileMinimisedAreDroppedNotDeliveredOnReturn) {
+  auto& s = start();
+  s.step(200);  // the play button has grown in
+  windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  s.step(1);
+  click(kPlay);
+  keyUp(SDLK_ESCAPE);
+  s.step(1);
+  windowEvent(SDL_WINDOWEVENT_RESTORED);
+  s.step(10);
+  EXPECT_EQ(scene(), "MainScene");
+  EXPECT_FALSE(s.host().overlayUp());  // no exit dialogue either
+  EXPECT_EQ(s.input().pending(), 0u);
+  click(kPlay);
+  s.step(2);
+  EXPECT_EQ(scene(), "LoadingScene");
+}
+
+// The window reports a spoiled picture as headless runs do: once, when it is
+// loaded, and never again when it is drawn.
+TEST_F(SessionTest, ASpoiledPictureIsNamedOnceAtLoadNotAtDraw) {
+  testsupport::ScratchDir studio("velmora-window-studio");
+  testsupport::writeBytes(studio.root() / "main/More-Games.png", "\x89PNG\r\n\x1a\n cut short");
+  std::vector<std::string> lines;
+  engine::setLogSink([&](const engine::LogLine& l) { lines.push_back(l.text); });
+  auto& s = start({}, studio.root().string());
+  size_t atLoad = lines.size();
+  s.step(60);
+  s.step(60);
+  int naming = 0;
+  for (const std::string& l : lines) naming += l.find("More-Games.png") != std::string::npos;
+  EXPECT_EQ(naming, 1);
+  EXPECT_EQ(lines.size(), atLoad);
+  EXPECT_GE(s.renderer()->stats().placeholders, 1);
 }
 
 TEST_F(SessionTest, TheFrameFollowsTheWindowsSize) {

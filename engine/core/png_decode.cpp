@@ -1,0 +1,144 @@
+#include "png_decode.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// What libpng's error callback leaves behind before it jumps back.
+struct ReadState {
+  std::jmp_buf jump;
+  char message[256] = {};
+};
+
+void onError(png_structp png, png_const_charp message) {
+  auto* state = static_cast<ReadState*>(png_get_error_ptr(png));
+  std::snprintf(state->message, sizeof state->message, "%s", message ? message : "libpng error");
+  std::longjmp(state->jump, 1);
+}
+
+// Warnings (odd colour profiles and the like) do not stop a picture.
+void onWarning(png_structp, png_const_charp) {}
+
+// Says plainly when the file is cut short (libpng would only say "Read Error").
+void readFromFile(png_structp png, png_bytep data, size_t length) {
+  auto* file = static_cast<std::FILE*>(png_get_io_ptr(png));
+  if (std::fread(data, 1, length, file) != length) png_error(png, "file ends early (truncated)");
+}
+
+constexpr size_t kMaxPictureBytes = size_t(256) << 20;
+
+bool fail(std::string* error, const std::string& why) {
+  if (error) *error = why;
+  return false;
+}
+
+class File {
+ public:
+  explicit File(const std::string& path) : f_(std::fopen(path.c_str(), "rb")) {}
+  ~File() {
+    if (f_) std::fclose(f_);
+  }
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  std::FILE* get() const { return f_; }
+
+ private:
+  std::FILE* f_;
+};
+
+// Everything libpng touches lives in `out` and `rows`, made before the jump
+// point, so a jump back skips no destructor.
+bool readRows(std::FILE* file, bool keepPixels, DecodedPicture& out, std::vector<uint8_t>& row,
+              std::string* error) {
+  ReadState state;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, onError, onWarning);
+  if (!png) return fail(error, "out of memory");
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return fail(error, "out of memory");
+  }
+  if (setjmp(state.jump)) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    out.rgba.clear();
+    return fail(error, state.message);
+  }
+  png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+  png_set_read_fn(png, file, readFromFile);
+  png_set_sig_bytes(png, 8);
+  png_read_info(png, info);
+
+  png_uint_32 w = 0, h = 0;
+  int depth = 0, colour = 0, interlace = 0;
+  png_get_IHDR(png, info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
+  png_set_expand(png);
+  png_set_strip_16(png);
+  if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA)
+    png_set_gray_to_rgb(png);
+  if (!(colour & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+  int passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+
+  size_t stride = size_t(w) * 4;
+  if (png_get_rowbytes(png, info) != stride) png_error(png, "unsupported pixel layout");
+  if (stride * h > kMaxPictureBytes) png_error(png, "picture too large");
+  out.width = int(w);
+  out.height = int(h);
+  // Interlaced rows are revisited by every pass, so they need the whole picture.
+  bool whole = keepPixels || passes > 1;
+  if (whole) {
+    // Grown as rows arrive: a header promising a huge picture over a short
+    // body fails before the memory is spent.
+    out.rgba.reserve(std::min(stride * h, size_t(16) << 20));
+    if (passes > 1) out.rgba.resize(stride * h);
+  } else {
+    row.resize(stride);
+  }
+  for (int pass = 0; pass < passes; ++pass) {
+    for (png_uint_32 y = 0; y < h; ++y) {
+      uint8_t* target = row.data();
+      if (whole) {
+        if (out.rgba.size() < stride * (y + 1)) out.rgba.resize(stride * (y + 1));
+        target = out.rgba.data() + stride * y;
+      }
+      png_read_row(png, target, nullptr);
+    }
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  if (!keepPixels) out.rgba.clear();
+  return true;
+}
+
+}  // namespace
+
+std::optional<DecodedPicture> decodePng(const std::string& fullPath, bool keepPixels,
+                                        std::string* error) {
+  File file(fullPath);
+  if (!file.get()) {
+    fail(error, std::string("cannot open: ") + std::strerror(errno));
+    return std::nullopt;
+  }
+  unsigned char signature[8];
+  size_t got = std::fread(signature, 1, sizeof signature, file.get());
+  if (got == 0) {
+    fail(error, "empty file");
+    return std::nullopt;
+  }
+  if (got < sizeof signature || png_sig_cmp(signature, 0, sizeof signature) != 0) {
+    fail(error, "not a PNG file");
+    return std::nullopt;
+  }
+  DecodedPicture out;
+  std::vector<uint8_t> row;
+  if (!readRows(file.get(), keepPixels, out, row, error)) return std::nullopt;
+  return out;
+}
+
+}  // namespace engine
