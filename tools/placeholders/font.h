@@ -1,24 +1,18 @@
 #pragma once
-// A 5 x 7 bitmap font (capitals, digits and a little punctuation; lower case
-// is drawn as capitals) for the labels on placeholder pictures.
+// Labels on placeholder pictures, in the engine's pixel font.
 #include <string>
 #include <vector>
 
 #include "canvas.h"
+#include "engine/font/pixel_font.h"
 
 namespace placeholders {
 
-constexpr int kGlyphWidth = 5;
-constexpr int kGlyphHeight = 7;
-constexpr int kGlyphAdvance = 6;  // glyph plus one column of spacing
-constexpr int kLineGap = 2;       // rows between wrapped lines
-
-// Rows of a glyph from the top, bit 4 = leftmost column; unknown characters
-// give a small box.
-const unsigned char* glyphRows(char c);
-
-// Width in pixels of text at a scale, without the trailing spacing column.
-int textWidth(const std::string& text, int scale);
+using engine::font::kGlyphAdvance;
+using engine::font::kGlyphHeight;
+using engine::font::kGlyphWidth;
+using engine::font::textWidth;
+constexpr int kLineGap = 2;  // rows between wrapped lines
 
 // Draws text centred on c with a one-pixel dark outline when outline.a > 0.
 void drawText(Canvas& canvas, const std::string& text, Vec c, int scale, Color fill, Color outline);

@@ -232,7 +232,7 @@ Report generate(const Options& o, std::ostream& log) {
   std::atomic<size_t> next{0};
   auto worker = [&](int id) {
     Canvas canvas;
-    std::vector<uint8_t> rgba, png, scratch;
+    std::vector<uint8_t> rgba, png;
     while (true) {
       const size_t i = next.fetch_add(1);
       if (i >= jobs.size()) break;
@@ -246,7 +246,7 @@ Report generate(const Options& o, std::ostream& log) {
         ok = drawPicture(p, canvas, &error);
         if (ok) {
           canvas.toRgba8(rgba);
-          ok = encodePng(p.width, p.height, rgba.data(), 2, png, scratch, &error) &&
+          ok = encodePng(p.width, p.height, rgba.data(), png, &error) &&
                writeFileAtomically((out / p.path).string(), png, &error);
         }
         if (!ok) error = o.pictureManifest + ":" + std::to_string(p.line) + ": " + error;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -17,7 +18,7 @@ struct Decoded {
   std::vector<uint8_t> rgba;
 };
 
-// Reads a PNG back through libpng, an independent decoder.
+// Reads a PNG back through libpng.
 bool decode(const std::vector<uint8_t>& bytes, Decoded& out) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -35,9 +36,9 @@ TEST(Png, RoundTripsThroughLibpng) {
   const int w = 7, h = 5;
   std::vector<uint8_t> rgba(w * h * 4);
   for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 37 + 11);
-  std::vector<uint8_t> png, scratch;
+  std::vector<uint8_t> png;
   std::string error;
-  ASSERT_TRUE(encodePng(w, h, rgba.data(), 2, png, scratch, &error)) << error;
+  ASSERT_TRUE(encodePng(w, h, rgba.data(), png, &error)) << error;
   Decoded d;
   ASSERT_TRUE(decode(png, d));
   EXPECT_EQ(d.width, w);
@@ -46,9 +47,9 @@ TEST(Png, RoundTripsThroughLibpng) {
 }
 
 TEST(Png, EmptyPictureIsRefused) {
-  std::vector<uint8_t> png, scratch;
+  std::vector<uint8_t> png;
   std::string error;
-  EXPECT_FALSE(encodePng(0, 3, nullptr, 2, png, scratch, &error));
+  EXPECT_FALSE(encodePng(0, 3, nullptr, png, &error));
   EXPECT_FALSE(error.empty());
 }
 
@@ -64,13 +65,13 @@ TEST(Png, ShippedPicturesOfEveryStyleDecodeAtTheirManifestSize) {
   for (const Picture& p : pictures) firstOfStyle.emplace(p.style, &p);
   ASSERT_GT(firstOfStyle.size(), 40u);
   Canvas canvas;
-  std::vector<uint8_t> rgba, png, scratch;
+  std::vector<uint8_t> rgba, png;
   for (const auto& [style, p] : firstOfStyle) {
     SCOPED_TRACE(p->path);
     std::string error;
     ASSERT_TRUE(drawPicture(*p, canvas, &error)) << error;
     canvas.toRgba8(rgba);
-    ASSERT_TRUE(encodePng(p->width, p->height, rgba.data(), 2, png, scratch, &error)) << error;
+    ASSERT_TRUE(encodePng(p->width, p->height, rgba.data(), png, &error)) << error;
     Decoded d;
     ASSERT_TRUE(decode(png, d));
     EXPECT_EQ(d.width, p->width);
@@ -83,7 +84,8 @@ TEST(Png, ShippedPicturesOfEveryStyleDecodeAtTheirManifestSize) {
 }
 
 TEST(Png, WriteFileAtomicallyCreatesFolders) {
-  const auto dir = std::filesystem::temp_directory_path() / "velmora-png-test";
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("velmora-png-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   const std::string path = (dir / "a b" / "c d.png").string();
   std::string error;
