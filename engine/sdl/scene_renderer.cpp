@@ -36,6 +36,13 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Scale
   return tex;
 }
 
+// True when every pixel is fully opaque, so the picture can be copied without blending.
+bool allPixelsOpaque(const std::vector<uint8_t>& rgba) {
+  for (size_t i = 3; i < rgba.size(); i += 4)
+    if (rgba[i] != 255) return false;
+  return true;
+}
+
 SDL_BlendFactor glFactor(int gl, bool* known) {
   *known = true;
   switch (gl) {
@@ -99,6 +106,7 @@ void TextureStore::clear() {
   for (auto& [path, tex] : textures_)
     if (tex) SDL_DestroyTexture(tex);
   textures_.clear();
+  opaque_.clear();
   if (checker_) SDL_DestroyTexture(checker_);
   if (softDot_) SDL_DestroyTexture(softDot_);
   checker_ = softDot_ = nullptr;
@@ -125,6 +133,7 @@ SDL_Texture* TextureStore::get(const Texture& texture) {
                                            picture.width * 4, SDL_PIXELFORMAT_RGBA32);
     tex = makeTexture(renderer_, surface, SDL_ScaleModeLinear);
     if (!tex) why = SDL_GetError();
+    if (tex && allPixelsOpaque(picture.rgba)) opaque_.insert(tex);
   }
   if (!tex)
     platformLog(LogPriority::Error, "sdl", "cannot draw picture \"%s\" (%s): showing a placeholder",
@@ -302,13 +311,35 @@ void SceneRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPi
   SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   Color3B tint = placeholder ? Color3B{} : sprite.getColor();
   SDL_Color color{tint.r, tint.g, tint.b, toByte(opacity)};
+  if (color.a == 0) return;  // fully transparent: nothing to draw
 
-  vertices_.clear();
-  indices_.clear();
-  appendQuad(vertices_, indices_, pos, uv, color);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices_.data(),
-                     int(indices_.size()));
+  if (toPixels.b == 0 && toPixels.c == 0) {
+    // Unturned and unskewed: a stretched copy, which the software renderer blits many times
+    // faster than two textured triangles. Texture rows run top-down, so a picture is upright
+    // when its content y runs down the screen.
+    SDL_FRect dst{std::min(pos[0].x, pos[2].x), std::min(pos[0].y, pos[2].y),
+                  std::fabs(pos[2].x - pos[0].x), std::fabs(pos[2].y - pos[0].y)};
+    int flip = SDL_FLIP_NONE;
+    if ((toPixels.a < 0) != sprite.isFlippedX()) flip |= SDL_FLIP_HORIZONTAL;
+    if ((toPixels.d > 0) != sprite.isFlippedY()) flip |= SDL_FLIP_VERTICAL;
+    bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    if (plain && textures_.isOpaque(tex)) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(tex, color.a);
+    if (flip == SDL_FLIP_NONE)
+      SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    else
+      SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+  } else {
+    vertices_.clear();
+    indices_.clear();
+    appendQuad(vertices_, indices_, pos, uv, color);
+    SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
+  }
   ++stats_.sprites;
   if (placeholder) ++stats_.placeholders;
 }

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,14 @@ class TextureStore {
   SDL_Texture* softDot();
   // Frees every texture (e.g. after the pictures changed on disk).
   void clear();
+  // The picture has no transparent pixel: drawn untinted and opaque, it needs no blending.
+  bool isOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
   size_t size() const { return textures_.size(); }
 
  private:
   SDL_Renderer* renderer_;
   std::map<std::string, SDL_Texture*> textures_;  // null entries: failed files
+  std::set<SDL_Texture*> opaque_;
   SDL_Texture* checker_ = nullptr;
   SDL_Texture* softDot_ = nullptr;
 };

@@ -179,6 +179,41 @@ TEST_F(RenderTest, FlipsMirrorThePictureButNotTheBox) {
   EXPECT_TRUE(is(8, 75, 0, 0, 0));
 }
 
+// Unturned pictures take a faster copy; it must mirror, fade and tint exactly as the
+// general path does, also for pictures without any transparent pixel.
+TEST_F(RenderTest, UnturnedPicturesMirrorUnderNegativeScaleAndFadeEvenWhenOpaque) {
+  picture("lr.png", 40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
+  solid("blue.png", 100, 40, kBlue);
+  solid("red.png", 20, 20, kRed);
+  auto* layer = runLayer();
+  auto* mirrored = Sprite::create("lr.png");
+  mirrored->setPosition(30, 75);
+  mirrored->setScaleX(-1);
+  layer->addChild(mirrored);
+  auto* twice = Sprite::create("lr.png");  // a flip and a negative scale cancel out
+  twice->setPosition(75, 75);
+  twice->setScaleX(-1);
+  twice->setFlippedX(true);
+  layer->addChild(twice);
+  auto* back = Sprite::create("blue.png");
+  back->setPosition(50, 25);
+  layer->addChild(back);
+  auto* faded = Sprite::create("red.png");
+  faded->setPosition(30, 25);
+  faded->setOpacity(128);
+  layer->addChild(faded);
+  auto* full = Sprite::create("red.png");
+  full->setPosition(70, 25);
+  layer->addChild(full);
+  draw();
+  EXPECT_TRUE(is(15, 75, 0, 0, 255)) << str(at(15, 75));
+  EXPECT_TRUE(is(45, 75, 255, 0, 0)) << str(at(45, 75));
+  EXPECT_TRUE(is(60, 75, 255, 0, 0)) << str(at(60, 75));
+  EXPECT_TRUE(is(90, 75, 0, 0, 255)) << str(at(90, 75));
+  EXPECT_TRUE(is(30, 25, 128, 0, 127, 8)) << str(at(30, 25));
+  EXPECT_TRUE(is(70, 25, 255, 0, 0)) << str(at(70, 25));
+}
+
 TEST_F(RenderTest, ChildrenFollowTheirParentsTransform) {
   solid("big.png", 40, 40, kBlue);
   solid("small.png", 10, 10, kRed);

@@ -1,0 +1,104 @@
+// HairStyle1Scene at its busiest: the scissors rubbed over the hair every
+// frame, so that two seconds of clippings are falling at once, the snip
+// animation running and the sparkle emitter bursting. Measures the headless
+// frame step (one move a frame, as the desktop delivers them) and one frame
+// drawn by the software renderer at 640 x 960.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/app_entry.h"
+#include "engine/core/log.h"
+#include "engine/driver/driver.h"
+#include "engine/sdl/frame_capture.h"
+#include "hair_styling/hair_style1_scene.h"
+#include "salon/tool_feedback.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr Vec2 kScissorIcon{575, 445};
+constexpr Vec2 kScissorsHome{267, 38.87f};
+constexpr int kFallingFrames = 120;  // a clipping falls for 2 s
+constexpr int kCutMoves = 250;       // the cut is done on the 250th
+constexpr int kBurstEvery = 60;
+
+class BusyHairStyle {
+ public:
+  BusyHairStyle() {
+    engine::setLogSink([](const engine::LogLine&) {});
+    driver_ = std::make_unique<engine::Driver>([] { velmora_app_init(nullptr); });
+    driver_->boot();
+    restart();
+  }
+  ~BusyHairStyle() {
+    driver_.reset();
+    engine::setLogSink(nullptr);
+  }
+  engine::Driver& driver() { return *driver_; }
+
+  // A fresh scene with the scissors held and two seconds of clippings falling.
+  void restart() {
+    engine::runner().replaceScene(velmora::HairStyle1Scene::createScene());
+    driver_->frames(1);
+    driver_->tap(kScissorIcon);
+    driver_->down(kScissorsHome);
+    moves_ = 0;
+    while (moves_ < kFallingFrames) rub();
+  }
+  // One cutting move and its frame; the emitter bursts again once a second.
+  void rub() {
+    if (moves_ % kBurstEvery == 0)
+      velmora::salon::sparkleBurst(driver_->scene<velmora::HairStyle1Scene>()->sparkle);
+    driver_->move({moves_ % 2 ? 240.0f : 236.0f, 520});
+    ++moves_;
+  }
+  bool nearlyCut() const { return moves_ >= kCutMoves - 2; }
+
+ private:
+  std::unique_ptr<engine::Driver> driver_;
+  int moves_ = 0;
+};
+
+void BM_HairStyle1BusiestFrameStep(benchmark::State& state) {
+  BusyHairStyle busy;
+  for (auto _ : state) {
+    if (busy.nearlyCut()) {
+      state.PauseTiming();
+      busy.restart();
+      state.ResumeTiming();
+    }
+    busy.rub();
+  }
+  auto* scene = busy.driver().scene<velmora::HairStyle1Scene>();
+  state.counters["clippings"] = double(scene->clippings->count());
+  state.counters["particles"] = double(scene->sparkle->particles().size());
+}
+BENCHMARK(BM_HairStyle1BusiestFrameStep)->Unit(benchmark::kMicrosecond);
+
+void BM_HairStyle1BusiestSoftwareFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  BusyHairStyle busy;
+  busy.driver().frames(10);  // the burst in full flow
+  {
+    engine::sdl::OffscreenCanvas canvas({640, 960});
+    if (!canvas.ok()) {
+      state.SkipWithError(canvas.error().c_str());
+      return;
+    }
+    canvas.render(busy.driver().context().runner);  // textures loaded once, as in play
+    for (auto _ : state) {
+      canvas.render(busy.driver().context().runner);
+      benchmark::DoNotOptimize(canvas.pixel(320, 480));
+    }
+    state.counters["sprites"] = canvas.scene().stats().sprites;
+    state.counters["particles"] = canvas.scene().stats().particles;
+  }
+}
+BENCHMARK(BM_HairStyle1BusiestSoftwareFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
