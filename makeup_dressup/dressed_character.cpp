@@ -6,6 +6,8 @@
 #include "makeup_dressup/dress_up_scene.h"
 #include "makeup_dressup/girl_looks.h"
 #include "makeup_dressup/make_up_scene.h"
+#include "salon/character.h"
+#include "salon/scenery.h"
 
 namespace velmora {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 using engine::Node;
 using engine::Sprite;
 using engine::Vec2;
+using salon::addSprite;
 using Stage = DressedCharacter::Stage;
 using Slot = DressedCharacter::Slot;
 
@@ -80,13 +83,6 @@ Vec2 dressPlace(const DressPlace (&places)[N], int dress) {
   return DressedCharacter::kDressHome;
 }
 
-Sprite* addSprite(Node* parent, const std::string& picture, Vec2 position, int z) {
-  auto* sprite = Sprite::create(picture);
-  sprite->setPosition(position);
-  parent->addChild(sprite, z);
-  return sprite;
-}
-
 Sprite* addLayer(Node* face, const looks::FaceLayer& layer, int n, int z) {
   return addSprite(face, looks::numbered(layer.pattern, n), layer.position, z);
 }
@@ -102,12 +98,22 @@ Sprite* addSlot(Node* parent, Slot slot, int n, bool shown) {
 
 void DressedCharacter::addFigure(Node* scene) {
   const Placing& at = stage_ == Stage::DressUp ? kDressUpBody : kShowcaseBody;
-  body = addSprite(scene, "dressup/character/body.png", at.position, at.z);
-  face = addSprite(body, "spa/ch/face.png", kFace.position, kFace.z);
-  face->setScale(kFaceScale);
-  lips = addLayer(face, looks::kLips, MakeUpScene::LipsSelected, kLipsZ);
-  eyeball = addSprite(face, "spa/ch/eyeball.png", kEyesPos, kEyesZ);
-  lense = addSprite(face, "spa/ch/lense.png", kEyesPos, kEyesZ);
+  const std::string lipsPicture = looks::numbered(looks::kLips.pattern, MakeUpScene::LipsSelected);
+  const salon::CharacterLayout layout{{"dressup/character/body.png", at.position, at.z},
+                                      {.picture = "spa/ch/face.png",
+                                       .position = kFace.position,
+                                       .z = kFace.z,
+                                       .scaleX = kFaceScale,
+                                       .scaleY = kFaceScale},
+                                      {{lipsPicture.c_str(), looks::kLips.position, kLipsZ},
+                                       {"spa/ch/eyeball.png", kEyesPos, kEyesZ},
+                                       {"spa/ch/lense.png", kEyesPos, kEyesZ}}};
+  salon::CharacterStack girl = salon::addCharacter(scene, layout);
+  body = girl.body;
+  face = girl.face;
+  lips = girl.faceParts[0];
+  eyeball = girl.faceParts[1];
+  lense = girl.faceParts[2];
   if (const looks::Hair* h = looks::hairFor(HairSelectionScene::HairSelected))
     hair = addSprite(face, h->picture, h->position, kHairZ);
 }

@@ -86,8 +86,10 @@ void LastScene::build() {
     wingTargets[k] = addWingPicture(this, kWings[k], kWings[k].target, kWingTargetZ);
   for (Sprite* target : wingTargets) target->setOpacity(kWaitingTargetOpacity);
 
-  for (int k = 0; k < kWingCount; ++k)
+  for (int k = 0; k < kWingCount; ++k) {
     wingIcons[k] = addWingPicture(this, kWings[k], kWings[k].home, kWingIconZ);
+    wings[k] = salon::PlacementDrag(wingIcons[k], kWings[k].home);
+  }
   for (Sprite* icon : wingIcons) icon->setScale(kWingIconScale);
 
   wingShine = engine::Emitter::create(kWingShine);
@@ -103,21 +105,15 @@ void LastScene::touchBegan(Vec2 location) {
     engine::runner().replaceScene(MainScene::createScene());
   }
   // Every icon under the finger is picked up, not only the topmost.
-  for (int k = 0; k < kWingCount; ++k) {
-    if (!placed[k] && wingIcons[k]->getBoundingBox().containsPoint(location)) {
-      playClick();
-      held[k] = true;
-    }
-  }
+  for (auto& wing : wings) wing.pickUp(location, true);
 }
 
 void LastScene::touchMoved(Vec2 location) {
-  for (int k = 0; k < kWingCount; ++k) {
-    if (!held[k] || placed[k]) continue;
-    wingIcons[k]->setPosition(location);
-    if (wingIcons[k]->getBoundingBox().containsPoint(wingTargets[k]->getPosition())) placeWing(k);
-  }
-  bool everyWing = std::all_of(placed.begin(), placed.end(), [](bool p) { return p; });
+  for (int k = 0; k < kWingCount; ++k)
+    if (wings[k].follow(location) && salon::coversTarget(wingIcons[k], wingTargets[k]))
+      placeWing(k);
+  bool everyWing =
+      std::all_of(wings.begin(), wings.end(), [](const auto& wing) { return wing.placed(); });
   if (everyWing && !allPlaced) {
     allPlaced = true;
     wingGrid->setVisible(false);
@@ -126,7 +122,7 @@ void LastScene::touchMoved(Vec2 location) {
 }
 
 void LastScene::placeWing(int k) {
-  placed[k] = true;  // the held flag stays set; nothing moves a placed icon again
+  wings[k].place();  // the held flag stays set; nothing moves a placed icon again
   wingIcons[k]->setVisible(false);
   wingTargets[k]->setOpacity(kPlacedTargetOpacity);
   wingShine->resetSystem();
@@ -135,11 +131,8 @@ void LastScene::placeWing(int k) {
 }
 
 void LastScene::touchEnded(Vec2) {
-  for (int k = 0; k < kWingCount; ++k) {
-    if (!held[k] || placed[k]) continue;
-    held[k] = false;
-    wingIcons[k]->setPosition(kWings[k].home);
-  }
+  for (auto& wing : wings)
+    if (wing.letGo()) wing.jumpHome();
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "engine/core/emitter.h"
 #include "engine/core/sprite.h"
 #include "makeup_dressup/dressed_character.h"
+#include "salon/placement.h"
 
 namespace velmora {
 
@@ -24,8 +25,8 @@ class LastScene : public SceneFrame<LastScene> {
   std::array<engine::Sprite*, kWingCount> wingTargets{};
   std::array<engine::Sprite*, kWingCount> wingIcons{};
   engine::Emitter* wingShine = nullptr;
-  std::array<bool, kWingCount> held{};
-  std::array<bool, kWingCount> placed{};
+  // Icon k, its place on the grid, and its held and placed flags.
+  std::array<salon::PlacementDrag, kWingCount> wings;
   bool allPlaced = false;
 
  protected:

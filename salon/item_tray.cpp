@@ -12,21 +12,30 @@ std::string familyPicture(const char* family, int number) {
   return path;
 }
 
-void buildItemTray(ItemTray& tray, engine::Sprite* board, const ItemTraySpec& spec) {
-  using engine::ScrollPanel;
-  engine::Size boardSize = board->getContentSize();
-  auto* panel = ScrollPanel::create();
-  panel->setInnerContainerSize(
-      {boardSize.width + spec.innerExtra.width, boardSize.height + spec.innerExtra.height});
-  panel->setContentSize({spec.panelWidth, boardSize.height + spec.panelHeightOverBoard});
-  panel->setPosition(spec.position);
+engine::ScrollPanel* addTrayPanel(engine::Node* parent, engine::Size inner, engine::Size window,
+                                  engine::Vec2 position, engine::ScrollPanel::Direction direction,
+                                  int z) {
+  auto* panel = engine::ScrollPanel::create();
+  panel->setInnerContainerSize(inner);
+  panel->setContentSize(window);
+  panel->setPosition(position);
   panel->setBounceEnabled(true);
-  panel->setDirection(spec.direction);
-  board->addChild(panel, kItemTrayZ);
+  panel->setDirection(direction);
+  parent->addChild(panel, z);
   panel->setScrollBarEnabled(true);
   panel->setSwallowTouches(false);
   panel->setTouchEnabled(true);
   panel->setVisible(false);
+  return panel;
+}
+
+void buildItemTray(ItemTray& tray, engine::Sprite* board, const ItemTraySpec& spec) {
+  using engine::ScrollPanel;
+  engine::Size boardSize = board->getContentSize();
+  auto* panel = addTrayPanel(
+      board, {boardSize.width + spec.innerExtra.width, boardSize.height + spec.innerExtra.height},
+      {spec.panelWidth, boardSize.height + spec.panelHeightOverBoard}, spec.position,
+      spec.direction, kItemTrayZ);
   tray.panel = panel;
   tray.items.create(kItemListRoom);
 

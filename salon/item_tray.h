@@ -39,6 +39,15 @@ struct ItemTray {
   SceneList<engine::Sprite> items;  // in layout order, which is also the hit order
 };
 
+// A scrolling panel with the trays' settings, in this order: inner area, window size,
+// position (its bottom-left corner, in `parent`'s space), bounce on, `direction`, added to
+// `parent` at `z`, scroll bar on, touch swallowing off so the scene hears the touch too,
+// touch handling on, hidden. Every item tray is one; a scene may build other tray-like
+// panels (a column of category tiles) the same way.
+engine::ScrollPanel* addTrayPanel(engine::Node* parent, engine::Size inner, engine::Size window,
+                                  engine::Vec2 position, engine::ScrollPanel::Direction direction,
+                                  int z);
+
 // Builds `tray` on `board` (panel created, inner area, window size, position, bounce on,
 // direction, added at z21, scroll bar on, touch swallowing off so the scene hears the
 // touch too, touch handling on, hidden, item list created), then lays out its items: each

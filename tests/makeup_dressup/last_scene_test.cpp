@@ -87,7 +87,7 @@ TEST_F(ShowcaseTest, NineWingsInAnyOrderEachLightUpAndTheNinthBringsTheSparkleOn
       int k = order[i];
       SCOPED_TRACE(testing::Message() << "step " << i << " wing " << k + 1);
       placeWing(k);
-      EXPECT_TRUE(scene()->placed[k]);
+      EXPECT_TRUE(scene()->wings[k].placed());
       EXPECT_FALSE(scene()->wingIcons[k]->isVisible());
       EXPECT_EQ(scene()->wingTargets[k]->getOpacity(), 255);
       EXPECT_EQ(scene()->wingShine->getPosition(), target(k));
@@ -112,13 +112,13 @@ TEST_F(ShowcaseTest, AWingCountsOnlyOnAMoveOverItsOwnTarget) {
   d.down(iconHome(5));
   d.move({300, 300});
   d.up(target(5));
-  EXPECT_FALSE(scene()->placed[5]);
+  EXPECT_FALSE(scene()->wings[5].placed());
   EXPECT_EQ(icon->getPosition(), iconHome(5));
   // Pieces 6 to 9 share a picture, but icon 6 over target 7 is not placed.
   d.down(iconHome(5));
   d.move(target(6));
-  EXPECT_FALSE(scene()->placed[5]);
-  EXPECT_FALSE(scene()->placed[6]);
+  EXPECT_FALSE(scene()->wings[5].placed());
+  EXPECT_FALSE(scene()->wings[6].placed());
   d.up(target(6));
   EXPECT_EQ(icon->getPosition(), iconHome(5));
   EXPECT_EQ(soundCount(kSpark), 0);
@@ -126,7 +126,7 @@ TEST_F(ShowcaseTest, AWingCountsOnlyOnAMoveOverItsOwnTarget) {
   // Placed while the finger is still down; later moves of that touch leave it.
   d.down(iconHome(5));
   d.move(target(5));
-  EXPECT_TRUE(scene()->placed[5]);
+  EXPECT_TRUE(scene()->wings[5].placed());
   d.move({50, 50});
   EXPECT_PRED2(mdtest::samePoint, icon->getPosition(), target(5));
   d.up({50, 50});
@@ -143,13 +143,13 @@ TEST_F(ShowcaseTest, OverlappingIconsAreBothPickedUpAndPlacedEachOnItsOwnTarget)
   ASSERT_TRUE(scene()->wingIcons[7]->getBoundingBox().containsPoint(both));
   d.down(both);
   EXPECT_EQ(soundCount(mdtest::kClick), 2);
-  EXPECT_TRUE(scene()->held[5] && scene()->held[7]);
+  EXPECT_TRUE(scene()->wings[5].held() && scene()->wings[7].held());
   d.move(target(5));
-  EXPECT_TRUE(scene()->placed[5]);
-  EXPECT_FALSE(scene()->placed[7]);
+  EXPECT_TRUE(scene()->wings[5].placed());
+  EXPECT_FALSE(scene()->wings[7].placed());
   EXPECT_PRED2(mdtest::samePoint, scene()->wingIcons[7]->getPosition(), target(5));
   d.move(target(7));
-  EXPECT_TRUE(scene()->placed[7]);
+  EXPECT_TRUE(scene()->wings[7].placed());
   EXPECT_EQ(scene()->wingShine->getPosition(), target(7));
   d.up(target(7));
   EXPECT_EQ(soundCount(kSpark), 2);
@@ -159,20 +159,20 @@ TEST_F(ShowcaseTest, ACancelledTouchLeavesItsIconHeldForTheNextTouch) {
   d.down(iconHome(0));
   d.move({300, 200});
   d.cancel({300, 200});
-  EXPECT_TRUE(scene()->held[0]);
+  EXPECT_TRUE(scene()->wings[0].held());
   EXPECT_PRED2(mdtest::samePoint, scene()->wingIcons[0]->getPosition(), Vec2(300, 200));
   // The next touch starts elsewhere, drags the held icon and can place it.
   d.down({20, 20});
   d.move({100, 100});
   EXPECT_PRED2(mdtest::samePoint, scene()->wingIcons[0]->getPosition(), Vec2(100, 100));
   d.move(target(0));
-  EXPECT_TRUE(scene()->placed[0]);
+  EXPECT_TRUE(scene()->wings[0].placed());
   d.up(target(0));
   // An unplaced held icon goes home at the end of the next touch.
   d.down(iconHome(1));
   d.cancel({200, 200});
   d.tap({20, 20});
-  EXPECT_FALSE(scene()->held[1]);
+  EXPECT_FALSE(scene()->wings[1].held());
   EXPECT_EQ(scene()->wingIcons[1]->getPosition(), iconHome(1));
 }
 
