@@ -60,13 +60,22 @@ class MakeUpPlayer {
     bringIntoView(d_, s->categoryColumn, frame, gripOnColumn());
     d_.tap(onScreen(frame));
   }
-  // Where an item of the shown tray lies once scrolled into view, clear of the
-  // column's strip (its tiles answer wherever they lie, also under the board).
+  // Where an item of the shown tray lies once scrolled into view. Tiles answer
+  // wherever they lie, also under the board, so the item is kept clear of the
+  // column's strip, or, for the last items that cannot leave it, the column is
+  // scrolled until no tile lies under the item.
   engine::Vec2 item(velmora::MakeUpScene::Tray tray, int n) {
     auto* s = scene();
     engine::Sprite* it = s->trays[tray].items->get(size_t(n - 1));
     engine::Rect window = windowOf(s->trays[tray].panel);
-    bringIntoView(d_, s->trays[tray].panel, it, {320, window.maxY() - 20}, {0, 0, 480, 960});
+    engine::Vec2 grip{320, window.maxY() - 20};
+    if (!bringIntoView(d_, s->trays[tray].panel, it, grip, {0, 0, 480, 960}))
+      bringIntoView(d_, s->trays[tray].panel, it, grip);
+    for (int tries = 0; tries < 5 && tileUnder(onScreen(it)); ++tries) {
+      engine::Vec2 from = gripOnColumn();
+      d_.drag(from, {from.x, from.y + 120}, 30);
+      d_.run(1.5);
+    }
     return onScreen(it);
   }
   // Opens the tray and taps item n (for a paint item: a stroke without a move).
@@ -76,6 +85,12 @@ class MakeUpPlayer {
   }
 
  private:
+  bool tileUnder(engine::Vec2 p) {
+    for (engine::Sprite* frame : scene()->tileFrames.items())
+      if (frame->getBoundingBox().containsPoint(frame->getParent()->convertToNodeSpace(p)))
+        return true;
+    return false;
+  }
   engine::Vec2 gripOnColumn() {
     // Half-way between the two tiles nearest the screen's middle height.
     auto* s = scene();
@@ -89,6 +104,36 @@ class MakeUpPlayer {
     }
     return best;
   }
+  engine::Driver& d_;
+};
+
+// The dress-up scene as a player sees it.
+class DressUpPlayer {
+ public:
+  using Tray = velmora::DressUpScene::Tray;
+  explicit DressUpPlayer(engine::Driver& d) : d_(d) {}
+  velmora::DressUpScene* scene() const { return d_.scene<velmora::DressUpScene>(); }
+
+  // Taps the tray's icon and lets the tray glide to its bottom.
+  void openTray(Tray tray) {
+    d_.tap(scene()->trayIcons[tray]->getPosition());
+    d_.run(0.6);
+  }
+  // Where item n of the shown tray lies once scrolled into view.
+  engine::Vec2 item(Tray tray, int n) {
+    auto* s = scene();
+    engine::Sprite* it = s->trays[tray].items->get(size_t(n - 1));
+    engine::Rect window = windowOf(s->trays[tray].panel);
+    // Right of every item, inside the window.
+    bringIntoView(d_, s->trays[tray].panel, it, {window.maxX() - 10, window.midY()});
+    return onScreen(it);
+  }
+  void choose(Tray tray, int n) {
+    openTray(tray);
+    d_.tap(item(tray, n));
+  }
+
+ private:
   engine::Driver& d_;
 };
 

@@ -11,6 +11,8 @@
 #include "engine/driver/driver.h"
 #include "hair_styling/hair_selection_scene.h"
 #include "makeup_dressup/dress_up_scene.h"
+#include "makeup_dressup/last_scene.h"
+#include "makeup_dressup/make_up_scene.h"
 #include "rescue_spa/trap_scene.h"
 
 namespace {
@@ -25,7 +27,9 @@ const SceneCase kScenes[] = {
     {"LoadingScene", [] { return velmora::LoadingScene::createScene(); }},
     {"TrapScene", [] { return velmora::TrapScene::createScene(); }},
     {"HairSelectionScene", [] { return velmora::HairSelectionScene::createScene(); }},
+    {"MakeUpScene", [] { return velmora::MakeUpScene::createScene(); }},
     {"DressUpScene", [] { return velmora::DressUpScene::createScene(); }},
+    {"LastScene", [] { return velmora::LastScene::createScene(); }},
 };
 
 TEST(ResourceCoverage, EverySceneFindsEverythingItAsksFor) {
@@ -35,7 +39,8 @@ TEST(ResourceCoverage, EverySceneFindsEverythingItAsksFor) {
     SCOPED_TRACE(s.name);
     d.context().runner.replaceScene(s.factory());
     d.run(4);  // long enough for timed effects that load more
-    for (const auto& missing : d.context().resources.misses()) ADD_FAILURE() << "missing: " << missing;
+    for (const auto& missing : d.context().resources.misses())
+      ADD_FAILURE() << "missing: " << missing;
     d.context().resources.clearMisses();
   }
 }
@@ -48,7 +53,8 @@ TEST(ResourceCoverage, LoadingPicturesExistForEveryRandomDraw) {
     d.context().runner.replaceScene(velmora::LoadingScene::createScene());
     d.frames(1);
   }
-  for (const auto& missing : d.context().resources.misses()) ADD_FAILURE() << "missing: " << missing;
+  for (const auto& missing : d.context().resources.misses())
+    ADD_FAILURE() << "missing: " << missing;
 }
 
 }  // namespace
