@@ -2,7 +2,6 @@
 
 #include "app/shared_effects.h"
 #include "engine/core/action.h"
-#include "hair_styling/hair_selection_scene.h"
 #include "makeup_dressup/dress_up_scene.h"
 #include "makeup_dressup/girl_looks.h"
 #include "makeup_dressup/make_up_scene.h"
@@ -114,8 +113,7 @@ void DressedCharacter::addFigure(Node* scene) {
   lips = girl.faceParts[0];
   eyeball = girl.faceParts[1];
   lense = girl.faceParts[2];
-  if (const looks::Hair* h = looks::hairFor(HairSelectionScene::HairSelected))
-    hair = addSprite(face, h->picture, h->position, kHairZ);
+  hair = looks::addChosenHair(face, kHairZ);
 }
 
 void DressedCharacter::addHand() {

@@ -2,12 +2,20 @@
 
 #include <cstdio>
 
+#include "hair_styling/hair_selection_scene.h"
+#include "salon/scenery.h"
+
 namespace velmora::looks {
 
 const Hair* hairFor(int hairstyle) {
   for (const Hair& hair : kHairs)
     if (hair.hairstyle == hairstyle) return &hair;
   return nullptr;
+}
+
+engine::Sprite* addChosenHair(engine::Node* face, int z) {
+  const Hair* hair = hairFor(HairSelectionScene::HairSelected);
+  return hair ? salon::addSprite(face, hair->picture, hair->position, z) : nullptr;
 }
 
 std::string numbered(const char* pattern, int n) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/core/sprite.h"
 
 namespace velmora::looks {
 
@@ -51,6 +52,9 @@ inline constexpr Hair kHairs[] = {
 };
 // The row of a hairstyle, or null for a value no hairstyle has.
 const Hair* hairFor(int hairstyle);
+// The chosen hairstyle's hair added to the face at `z`; null (no hair) for a
+// value no hairstyle has.
+engine::Sprite* addChosenHair(engine::Node* face, int z);
 
 // A family pattern with its number filled in.
 std::string numbered(const char* pattern, int n);

@@ -3,7 +3,6 @@
 #include "app/loading_scene.h"
 #include "app/shared_effects.h"
 #include "app/sounds.h"
-#include "hair_styling/hair_selection_scene.h"
 #include "makeup_dressup/girl_looks.h"
 #include "salon/character.h"
 #include "salon/painting.h"
@@ -186,6 +185,8 @@ constexpr int kBrushZ = 12;
 
 struct MakeUpScene::PaintCategory {
   Tray tray;
+  void (MakeUpScene::*setUp)(Vec2 location, int n);  // the stroke set-up of an item hit
+  int* selected;
   SpriteMember brush;
   const char* brushPattern;  // "%d" takes the item number where the brush has one
   Vec2 brushOffset;          // from the finger
@@ -199,34 +200,43 @@ using Paint = MakeUpScene::PaintCategory;
 // Strokes run through these in this order on every move and at every end.
 const Paint kPaints[] = {
     {MakeUpScene::EyeShade,
+     &MakeUpScene::setMaskingParamsForEyeShade,
+     &MakeUpScene::EyeShadeSelected,
      &MakeUpScene::eyeShadeBrush,
      "makeup n decoration/makeup 5/grid/eyeshades/brush/%d.png",
      {30, 0},
      {&MakeUpScene::eyeShadeLeft, &MakeUpScene::eyeShadeRight},
      {&looks::kEyeShadeLeft, &looks::kEyeShadeRight}},
     {MakeUpScene::EyeLashes,
+     &MakeUpScene::setMaskingParamsForEyeLashes,
+     &MakeUpScene::EyeLashesSelected,
      &MakeUpScene::eyeLashBrush,
      "makeup n decoration/makeup 5/grid/eyelashes/brush.png",  // one brush for all
      {30, 0},
      {&MakeUpScene::eyeLashLeft, &MakeUpScene::eyeLashRight},
      {&looks::kEyeLashLeft, &looks::kEyeLashRight}},
     {MakeUpScene::Lipstick,
+     &MakeUpScene::setMaskingParamsForLips,
+     &MakeUpScene::LipsSelected,
      &MakeUpScene::lipstickBrush,
      "makeup n decoration/makeup 5/grid/lipstics/%d.png",  // the tray's picture at scale 1
      {0, 30},
      {&MakeUpScene::lipstickLayer, nullptr},
      {&looks::kLips, nullptr}},
     {MakeUpScene::Tattoo,
+     &MakeUpScene::setMaskingParamsForTatoo,
+     &MakeUpScene::TatooSelected,
      &MakeUpScene::tattooBrush,
      "makeup n decoration/makeup 5/grid/tattos/%d.png",
      {40, 0},
      {&MakeUpScene::tattooLayer, nullptr},
      {&looks::kTattooWhileMadeUp, nullptr}},
 };
-const Paint& paintOf(MakeUpScene::Tray tray) {
+// The paint row of a tray; null for the decorations.
+const Paint* paintOf(MakeUpScene::Tray tray) {
   for (const Paint& p : kPaints)
-    if (p.tray == tray) return p;
-  return kPaints[0];
+    if (p.tray == tray) return &p;
+  return nullptr;
 }
 
 Sprite* addFaceLayer(engine::Node* face, const looks::FaceLayer& look, int n, int z) {
@@ -312,8 +322,7 @@ void MakeUpScene::buildGirl() {
   lense = girl.faceParts[2];
   eyelashes = girl.faceParts[3];
   closedEyes = girl.faceParts[4];
-  if (const looks::Hair* h = looks::hairFor(HairSelectionScene::HairSelected))
-    hair = salon::addSprite(face, h->picture, h->position, kOverEyesZ);
+  hair = looks::addChosenHair(face, kOverEyesZ);
 }
 
 void MakeUpScene::buildTrays() {
@@ -373,28 +382,15 @@ void MakeUpScene::openTray(int tray) {
 void MakeUpScene::hitItems(Vec2 location) {
   for (Tray tray : kHitOrder) {
     salon::hitItems(trays[tray], location, [&](int n) {
-      switch (tray) {
-        case EyeShade:
-          setMaskingParamsForEyeShade(location, n);
-          EyeShadeSelected = n;
-          break;
-        case EyeLashes:
-          setMaskingParamsForEyeLashes(location, n);
-          EyeLashesSelected = n;
-          break;
-        case Lipstick:
-          trays[Lipstick].items->get(size_t(n - 1))->setVisible(false);  // back at the end
-          setMaskingParamsForLips(location, n);
-          LipsSelected = n;
-          break;
-        case Tattoo:
-          setMaskingParamsForTatoo(location, n);
-          TatooSelected = n;
-          break;
-        default:
-          putOnDecoration(tray, n);
-          break;
+      const Paint* paint = paintOf(tray);
+      if (!paint) {
+        putOnDecoration(tray, n);
+        return;
       }
+      // The lipstick picked leaves the tray while it paints; it is back at the end.
+      if (tray == Lipstick) trays[Lipstick].items->get(size_t(n - 1))->setVisible(false);
+      (this->*paint->setUp)(location, n);
+      *paint->selected = n;
     });
   }
 }
@@ -411,16 +407,16 @@ void MakeUpScene::putOnDecoration(int tray, int n) {
 }
 
 void MakeUpScene::setMaskingParamsForEyeShade(Vec2 location, int n) {
-  startStroke(paintOf(EyeShade), location, n);
+  startStroke(*paintOf(EyeShade), location, n);
 }
 void MakeUpScene::setMaskingParamsForEyeLashes(Vec2 location, int n) {
-  startStroke(paintOf(EyeLashes), location, n);
+  startStroke(*paintOf(EyeLashes), location, n);
 }
 void MakeUpScene::setMaskingParamsForLips(Vec2 location, int n) {
-  startStroke(paintOf(Lipstick), location, n);
+  startStroke(*paintOf(Lipstick), location, n);
 }
 void MakeUpScene::setMaskingParamsForTatoo(Vec2 location, int n) {
-  startStroke(paintOf(Tattoo), location, n);
+  startStroke(*paintOf(Tattoo), location, n);
 }
 
 void MakeUpScene::startStroke(const PaintCategory& paint, Vec2 location, int n) {
