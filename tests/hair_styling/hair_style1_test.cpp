@@ -222,6 +222,24 @@ TEST_F(HairStyle1, StrokesCountOnlyFromTheStartBoxAndOnlyWithAllFourDots) {
   EXPECT_EQ(a.strokeCount, 2);
 }
 
+TEST_F(HairStyle1, AFirstStrokeThatMissesTheEndBoxCountsNothing) {
+  bringOutComb();
+  GuideArrow& a = arrow(S::kLongA);
+  auto at = [&](Vec2 local) { d.move(fingerFor(a.arrow->convertToWorldSpace(local))); };
+  at(a.startBox->getPosition());  // dot 1 lies inside the start box
+  at(a.dots->get(1)->getPosition());
+  at(a.dots->get(2)->getPosition());
+  at({3, 22.82f});  // dot 4 reaches past the end box's left edge
+  EXPECT_EQ(a.litDots, 4);
+  EXPECT_FALSE(a.endReached);
+  EXPECT_EQ(a.strokeCount, 0);
+  EXPECT_EQ(sounds(hairtest::kStroke), 0);
+  EXPECT_EQ(visibleArrow(), S::kLongA);
+  at(a.endBox->getPosition());
+  EXPECT_EQ(a.strokeCount, 1);
+  EXPECT_EQ(braid(S::kRightLong)->picturePath(), "hairstyle/1/braids/41.png");
+}
+
 TEST_F(HairStyle1, ReleasedToolsGoHomeAndACancelledTouchKeepsThemHeld) {
   auto* s = scene();
   pickUpScissors();
