@@ -97,6 +97,17 @@ TEST_F(MakeUpTest, EachTileOpensItsOwnTrayAndOnlyThatOne) {
   EXPECT_EQ(mdtest::onScreen(s->tileIcons->get(8)), mdtest::onScreen(s->tileFrames->get(8)));
 }
 
+TEST_F(MakeUpTest, ATileBelowTheColumnsWindowStillOpensItsTray) {
+  // The column starts at its top: the third tile hangs below the window, over the board.
+  auto* s = scene();
+  Sprite* third = s->tileFrames->get(6);
+  Vec2 at = mdtest::onScreen(third);
+  ASSERT_LT(at.y, mdtest::windowOf(s->categoryColumn).minY());
+  d.tap({at.x, at.y - 20});
+  EXPECT_TRUE(s->trays[Tray::Lipstick].panel->isVisible());
+  EXPECT_EQ(soundCount(mdtest::kClick), 1);
+}
+
 TEST_F(MakeUpTest, AStrokePaintsALayerOnlyWhileTheBrushCoversIt) {
   player.openTile(1);
   Vec2 item = player.item(Tray::EyeShade, 4);
