@@ -19,6 +19,7 @@
 
 #if VELMORA_HAVE_GAME
 #include "app/app_entry.h"
+#include "app/game_catalog.h"
 #endif
 #if VELMORA_HAVE_HEADLESS
 #include "desktop/headless/headless.h"
@@ -37,6 +38,14 @@ constexpr const char* kProgram = "velmora";
   desktop::ResourceRoots r = desktop::resourceRoots(desktop::programDirectory(), o.resourceFolders);
   if (!r.problem.empty()) std::fprintf(stderr, "%s: %s\n", kProgram, r.problem.c_str());
   return r.roots;
+}
+
+[[maybe_unused]] const engine::GameCatalog* gameCatalog() {
+#if VELMORA_HAVE_GAME
+  return &velmora::gameCatalog();
+#else
+  return nullptr;
+#endif
 }
 
 [[maybe_unused]] void createApplication() {
@@ -113,6 +122,7 @@ int runHeadless(const desktop::Options& o) {
   JavaSide java;
   headless::HeadlessOptions h;
   h.createApplication = createApplication;
+  h.catalog = gameCatalog();
   h.screen = o.size;
   h.seed = o.seed;
   h.resourceRoots = resourceRoots(o);
@@ -145,6 +155,9 @@ int runWindow(const desktop::Options& o) {
   (void)o;
   return complain("this build has no game (the game library was not built)", 2);
 #else
+  // Before any window opens: a misspelt scene or variable is a command-line fault.
+  if (std::string problem = desktop::checkAgainst(o, velmora::gameCatalog()); !problem.empty())
+    return complain(problem, 2);
   // SDL falls back to an invisible off-screen "window" when there is no display;
   // that only counts when asked for by name (SDL_VIDEODRIVER).
   bool noDisplay = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
@@ -178,6 +191,7 @@ int runWindow(const desktop::Options& o) {
     desktop::SessionSettings settings;
     settings.options = o;
     settings.createApplication = createApplication;
+    settings.catalog = gameCatalog();
     settings.resourceRoots = resourceRoots(o);
     settings.host = hostSettings();
     std::string error;

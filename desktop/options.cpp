@@ -92,6 +92,17 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       if (!parseInt(value, seed) || seed < 0 || seed > 0xFFFFFFFFLL)
         return fail("--seed: not a number from 0 to 4294967295: '" + value + "'");
       o.seed = uint32_t(seed);
+    } else if (name == "--start") {
+      if (!takeValue() || value.empty()) return needsValue("a scene class");
+      o.start = value;
+    } else if (name == "--set") {
+      if (!takeValue()) return needsValue("VARIABLE=VALUE");
+      size_t eq = value.find('=');
+      long long number = 0;
+      if (eq == std::string::npos || eq == 0 || !parseInt(value.substr(eq + 1), number) ||
+          number < -0x7fffffffLL || number > 0x7fffffffLL)
+        return fail("--set: not VARIABLE=VALUE with a whole number: '" + value + "'");
+      o.sets.push_back({value.substr(0, eq), int(number)});
     } else {
       return fail("unknown option '" + a + "' (see --help)");
     }
@@ -102,6 +113,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
   if (o.headless && o.script.empty()) o.script.assign(1, '-');  // standard input
   if (o.headless && !o.record.empty())
     return fail("--record writes what a player does in the window; it cannot go with --headless");
+  if (o.headless && (!o.start.empty() || !o.sets.empty()))
+    return fail("--start and --set open the window at a scene; headless scripts use goto and set");
   if (o.headless && !o.shot.empty())
     return fail("--shot saves the window's frame; headless scripts use their shot command");
   return r;
@@ -129,10 +142,24 @@ std::string usage(const std::string& program) {
          "  --seed N          seed of the engine's random integers (default 1)\n"
          "  --shot FILE.png   save the window's frame after --shot-after seconds of\n"
          "                    game time (default 3), then end; F12 saves one any time\n"
+         "  --start CLASS     open the window straight at a new scene of this class\n"
+         "                    (e.g. HairStyle1Scene) after the title has started\n"
+         "  --set VAR=VALUE   set a shared choice variable first, by its full name\n"
+         "                    (e.g. LoadingScene::sceneNum=2); may be repeated\n"
          "  --help            this text\n"
          "\n"
          "Replay a recorded session with: " +
          program + " --headless --script FILE\n";
+}
+
+std::string checkAgainst(const Options& options, const engine::GameCatalog& catalog) {
+  for (const Options::Setting& s : options.sets)
+    if (std::string problem = catalog.valueProblem(s.variable, s.value); !problem.empty())
+      return "--set: " + problem;
+  if (!options.start.empty())
+    if (std::string problem = catalog.sceneProblem(options.start); !problem.empty())
+      return "--start: " + problem;
+  return {};
 }
 
 }  // namespace desktop

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_catalog.h"
 #include "engine/core/math.h"
 
 namespace desktop {
@@ -23,6 +24,14 @@ struct Options {
   // Window only: save the window's frame after this much game time, then end.
   std::string shot;
   double shotAfter = 3;
+  // Window only: the scene class to open straight after start-up, and the
+  // choice variables set before it, in the order given.
+  std::string start;
+  struct Setting {
+    std::string variable;
+    int value = 0;
+  };
+  std::vector<Setting> sets;
   bool help = false;
 };
 
@@ -35,5 +44,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args);
 // "WxH" with both sides positive.
 std::optional<engine::Size> parseSize(const std::string& text);
 std::string usage(const std::string& program);
+// Whether the game knows the --start class and the --set variables and values:
+// empty when it does, else what is wrong.
+std::string checkAgainst(const Options& options, const engine::GameCatalog& catalog);
 
 }  // namespace desktop

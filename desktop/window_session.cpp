@@ -95,7 +95,33 @@ bool WindowSession::launch(std::string* error) {
   launched_ = true;
   // The start-up frame, as replay's start-up runs it.
   frame();
+  if (!applyStartOptions(error)) return false;
   draw();
+  return true;
+}
+
+bool WindowSession::applyStartOptions(std::string* error) {
+  const Options& o = settings_.options;
+  if (o.start.empty() && o.sets.empty()) return true;
+  const engine::GameCatalog* catalog = settings_.catalog;
+  std::string problem = catalog ? checkAgainst(o, *catalog)
+                                : "--start and --set need the game's scene and variable names";
+  if (!problem.empty()) {
+    if (error) *error = problem;
+    return false;
+  }
+  for (const Options::Setting& s : o.sets) {
+    *catalog->findVariable(s.variable)->value = s.value;
+#if VELMORA_HAVE_HEADLESS
+    if (recording_) recording_->recorder().set(s.variable, s.value);
+#endif
+  }
+  if (const engine::SceneClass* scene = catalog->findScene(o.start)) {
+    ctx_->runner.replaceSceneNow(scene->createScene());
+#if VELMORA_HAVE_HEADLESS
+    if (recording_) recording_->recorder().goTo(scene->name);
+#endif
+  }
   return true;
 }
 
@@ -118,7 +144,7 @@ void WindowSession::frame() {
     if (in->isKey)
       recording_->recorder().key(in->keyCode);
     else
-      recording_->recorder().touch(in->phase, window_->viewToDesign(in->pixel));
+      recording_->recorder().touch(in->phase, window_->viewToDesign(in->pixel), in->id);
   }
   if (recording_) recording_->recorder().frameDone();
 #endif

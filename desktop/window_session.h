@@ -20,6 +20,7 @@
 #endif
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_catalog.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/sdl_view.h"
@@ -34,6 +35,8 @@ struct SessionSettings {
   DesktopHost::Settings host;
   // Answers the game's host calls instead of the desktop host (the Java host).
   engine::HostBridge* hostOverride = nullptr;
+  // The game's scene classes and choice variables, for --start and --set.
+  const engine::GameCatalog* catalog = nullptr;
 };
 
 class WindowSession {
@@ -72,6 +75,9 @@ class WindowSession {
   void frame();
   void draw();
   void handle(const SDL_Event& e);
+  // --set and --start, after the start-up frame; false (and *error) when the
+  // game does not know them.
+  bool applyStartOptions(std::string* error);
   void enterBackground();
   void enterForeground();
   engine::Size frameSize() const { return window_->frameSize(); }

@@ -60,22 +60,22 @@ class ScriptRun {
         d.run(c.seconds);
         break;
       case Kind::Down:
-        d.down(c.point);
+        d.down(c.point, c.finger);
         break;
       case Kind::Move:
-        d.move(c.point);
+        d.move(c.point, c.finger);
         break;
       case Kind::Up:
-        d.up(c.point);
+        d.up(c.point, c.finger);
         break;
       case Kind::Cancel:
-        d.cancel(c.point);
+        d.cancel(c.point, c.finger);
         break;
       case Kind::Tap:
-        d.tap(c.point);
+        d.tap(c.point, c.finger);
         break;
       case Kind::Drag:
-        d.drag(c.point, c.to, c.count);
+        d.drag(c.point, c.to, c.count, c.finger);
         break;
       case Kind::Key:
         d.key(c.count);
@@ -97,6 +97,15 @@ class ScriptRun {
           error(c.line, "host: this program's host takes no script changes");
         else
           d.removeHostMethod(c.text);
+        break;
+      case Kind::Goto:
+        goTo(c);
+        break;
+      case Kind::Set:
+        setVariable(c);
+        break;
+      case Kind::Get:
+        getVariable(c);
         break;
       case Kind::Dump:
         dump();
@@ -162,6 +171,46 @@ class ScriptRun {
       trace_ << frame() << " dump " << std::string_view(tree).substr(start, end - start) << '\n';
       start = end + 1;
     }
+  }
+
+  // The game's catalog, or null after reporting that there is none.
+  const engine::GameCatalog* catalog(const Command& c, const char* command) {
+    if (!options_.catalog)
+      error(c.line, std::string(command) + ": this program has no scene or variable names");
+    return options_.catalog;
+  }
+
+  void goTo(const Command& c) {
+    const engine::GameCatalog* game = catalog(c, "goto");
+    if (!game) return;
+    const engine::SceneClass* scene = game->findScene(c.text);
+    if (!scene) {
+      error(c.line, "goto: " + game->sceneProblem(c.text));
+      return;
+    }
+    driver_->context().runner.replaceSceneNow(scene->createScene());
+  }
+
+  void setVariable(const Command& c) {
+    const engine::GameCatalog* game = catalog(c, "set");
+    if (!game) return;
+    if (std::string problem = game->valueProblem(c.text, c.count); !problem.empty()) {
+      error(c.line, "set: " + problem);
+      return;
+    }
+    *game->findVariable(c.text)->value = c.count;
+  }
+
+  void getVariable(const Command& c) {
+    const engine::GameCatalog* game = catalog(c, "get");
+    if (!game) return;
+    const engine::ChoiceVariable* v = game->findVariable(c.text);
+    if (!v) {
+      error(c.line, "get: " + game->variableProblem(c.text));
+      return;
+    }
+    flushEvents();
+    trace_ << frame() << " var " << v->name << ' ' << *v->value << '\n';
   }
 
   void shot(const Command& c) {

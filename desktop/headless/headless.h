@@ -7,13 +7,15 @@
 // during start-up and the first frame). Kinds:
 //   scene NAME              a scene becomes the running one
 //   fade SECONDS            a cross-fade starts
-//   sound PATH | sound-loop PATH | sound-stop-all
+//   sound PATH | sound-loop PATH | sound-stop PATH | sound-stop-all
+//                           (sound-stop: that one effect was stopped while playing)
 //   music PATH | music-stop
 //   host METHOD [ARG]       a host call that found its method
 //   host-missing METHOD     a host call whose method was missing
 //   log TAG TEXT            a log line
 //   dump TREE-LINE          one line a node for "dump": two spaces of indentation
 //                           per depth after "dump ", then the node (engine::describeNode)
+//   var VARIABLE VALUE      the value "get" asked for
 //   error LINE: MESSAGE     a script line that could not be run
 // Numbers in details are engine::formatTraceNumber's: at most two decimals.
 //
@@ -25,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_catalog.h"
 #include "engine/core/host_bridge.h"
 #include "engine/core/math.h"
 
@@ -49,6 +52,9 @@ struct HeadlessOptions {
   // The host the game talks to; null = the driver's own in-process host.
   engine::HostBridge* host = nullptr;
   ScreenshotHook screenshot;
+  // The game's scene classes and choice variables for goto, set and get;
+  // null: those commands are errors.
+  const engine::GameCatalog* catalog = nullptr;
   // Called once the driver exists, before the game boots (e.g. to attach a renderer).
   std::function<void(engine::Driver&)> prepare;
   // Also send log lines to stderr, besides the trace.

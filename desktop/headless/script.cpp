@@ -24,17 +24,20 @@ const std::map<std::string_view, Syntax>& commands() {
       {"seed", {Kind::Seed, "seed N"}},
       {"frames", {Kind::Frames, "frames N"}},
       {"wait", {Kind::Wait, "wait SECONDS"}},
-      {"down", {Kind::Down, "down X Y"}},
-      {"move", {Kind::Move, "move X Y"}},
-      {"up", {Kind::Up, "up X Y"}},
-      {"cancel", {Kind::Cancel, "cancel X Y"}},
-      {"tap", {Kind::Tap, "tap X Y"}},
-      {"drag", {Kind::Drag, "drag X1 Y1 X2 Y2 N"}},
+      {"down", {Kind::Down, "down X Y [FINGER]"}},
+      {"move", {Kind::Move, "move X Y [FINGER]"}},
+      {"up", {Kind::Up, "up X Y [FINGER]"}},
+      {"cancel", {Kind::Cancel, "cancel X Y [FINGER]"}},
+      {"tap", {Kind::Tap, "tap X Y [FINGER]"}},
+      {"drag", {Kind::Drag, "drag X1 Y1 X2 Y2 N [FINGER]"}},
       {"key", {Kind::Key, "key back | key CODE"}},
       {"background", {Kind::Background, "background"}},
       {"foreground", {Kind::Foreground, "foreground"}},
       {"host",
        {Kind::HostAnswer, "host answer isInterstialClosed true|false | host remove METHOD"}},
+      {"goto", {Kind::Goto, "goto CLASS"}},
+      {"set", {Kind::Set, "set VARIABLE VALUE"}},
+      {"get", {Kind::Get, "get VARIABLE"}},
       {"dump", {Kind::Dump, "dump"}},
       {"shot", {Kind::Shot, "shot FILE.png"}},
       {"quit", {Kind::Quit, "quit"}},
@@ -75,11 +78,19 @@ class Reader {
   Reader(std::string_view name, std::vector<std::string_view> args, const char* usage)
       : name_(name), args_(std::move(args)), usage_(usage) {}
 
-  void expectCount(size_t n) const {
-    if (args_.size() != n)
-      fail(std::string(n == 0 ? "takes no arguments"
-                              : "takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s")) +
-           ", got " + std::to_string(args_.size()));
+  void expectCount(size_t n) const { expectCount(n, n); }
+  void expectCount(size_t low, size_t high) const {
+    if (args_.size() >= low && args_.size() <= high) return;
+    std::string wanted = high == 0 ? "no arguments"
+                         : low == high
+                             ? std::to_string(low) + " argument" + (low == 1 ? "" : "s")
+                             : std::to_string(low) + " or " + std::to_string(high) + " arguments";
+    fail("takes " + wanted + ", got " + std::to_string(args_.size()));
+  }
+  size_t count() const { return args_.size(); }
+  // The optional finger number at index i (0 when absent).
+  int finger(size_t i) const {
+    return i < args_.size() ? static_cast<int>(integer(i, 0, kMaxFinger, "the finger")) : 0;
   }
   std::string_view word(size_t i) const { return args_.at(i); }
   // Design coordinates, read as the float the engine will use.
@@ -153,14 +164,26 @@ ParsedLine parseScriptLine(std::string_view line, int lineNumber) {
       case Kind::Up:
       case Kind::Cancel:
       case Kind::Tap:
-        r.expectCount(2);
+        r.expectCount(2, 3);
         c.point = {r.coordinate(0), r.coordinate(1)};
+        c.finger = r.finger(2);
         break;
       case Kind::Drag:
-        r.expectCount(5);
+        r.expectCount(5, 6);
         c.point = {r.coordinate(0), r.coordinate(1)};
         c.to = {r.coordinate(2), r.coordinate(3)};
         c.count = static_cast<int>(r.integer(4, 1, kMaxInt, "the number of moves"));
+        c.finger = r.finger(5);
+        break;
+      case Kind::Goto:
+      case Kind::Get:
+        r.expectCount(1);
+        c.text = std::string(r.word(0));
+        break;
+      case Kind::Set:
+        r.expectCount(2);
+        c.text = std::string(r.word(0));
+        c.count = static_cast<int>(r.integer(1, -kMaxInt, kMaxInt, "the value"));
         break;
       case Kind::Key:
         r.expectCount(1);

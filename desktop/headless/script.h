@@ -5,13 +5,16 @@
 //   screen W H                 emulated screen in pixels (first command only)
 //   seed N                     seed of the engine's random integers
 //   frames N | wait S          run N frames | S seconds of frames
-//   down|move|up|cancel X Y    one touch event, then one frame
-//   tap X Y                    down, one frame, up, one frame
-//   drag X1 Y1 X2 Y2 N         down, N evenly spaced moves one a frame, up
+//   down|move|up|cancel X Y [FINGER]   one touch event, then one frame
+//   tap X Y [FINGER]           down, one frame, up, one frame
+//   drag X1 Y1 X2 Y2 N [FINGER]   down, N evenly spaced moves one a frame, up
+//                              (FINGER: 0 to 9, default 0; each finger is its own touch)
 //   key back | key CODE        press and release of a key, then one frame
 //   background | foreground    the app leaves | returns to the foreground
 //   host answer isInterstialClosed true|false
 //   host remove METHOD
+//   goto CLASS                 a new scene of that class runs at once, in place of the running one
+//   set VARIABLE VALUE | get VARIABLE   a shared choice variable, by its full name
 //   dump | shot FILE.png | quit
 #include <cstdint>
 #include <optional>
@@ -39,6 +42,9 @@ struct Command {
     Foreground,
     HostAnswer,
     HostRemove,
+    Goto,
+    Set,
+    Get,
     Dump,
     Shot,
     Quit,
@@ -47,12 +53,13 @@ struct Command {
   int line = 0;
   engine::Vec2 point;   // touches, tap, the start of a drag
   engine::Vec2 to;      // the end of a drag
-  int count = 0;        // frames, drag moves, key code, screen width
+  int finger = 0;       // touches, tap, drag
+  int count = 0;        // frames, drag moves, key code, screen width, set value
   int height = 0;       // screen height
   uint32_t seed = 0;    // seed
   double seconds = 0;   // wait
   bool answer = false;  // host answer
-  std::string text;     // host method, shot file
+  std::string text;     // host method, shot file, scene class, variable name
 };
 
 // One line read: a command, nothing (blank or comment), or an error message.
@@ -61,6 +68,11 @@ struct ParsedLine {
   std::string error;
 };
 
+// Names (of scene classes and variables) are only read here; whether the game
+// has them is for the run to say.
 ParsedLine parseScriptLine(std::string_view line, int lineNumber);
+
+// The highest finger number a touch command takes.
+inline constexpr int kMaxFinger = 9;
 
 }  // namespace headless

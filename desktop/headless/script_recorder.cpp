@@ -35,7 +35,7 @@ void ScriptRecorder::catchUp() {
   }
 }
 
-void ScriptRecorder::touch(engine::TouchPhase phase, engine::Vec2 p) {
+void ScriptRecorder::touch(engine::TouchPhase phase, engine::Vec2 p, int finger) {
   const char* name = "down";
   switch (phase) {
     case engine::TouchPhase::Began:
@@ -52,7 +52,9 @@ void ScriptRecorder::touch(engine::TouchPhase phase, engine::Vec2 p) {
       break;
   }
   catchUp();
-  line(std::string(name) + " " + formatCoordinate(p.x) + " " + formatCoordinate(p.y));
+  std::string text = std::string(name) + " " + formatCoordinate(p.x) + " " + formatCoordinate(p.y);
+  if (finger != 0) text += " " + std::to_string(finger);
+  line(text);
   ++script_;  // the command runs the frame that delivers it
 }
 
@@ -70,6 +72,16 @@ void ScriptRecorder::background() {
 void ScriptRecorder::foreground() {
   catchUp();
   line("foreground");
+}
+
+void ScriptRecorder::set(std::string_view variable, int value) {
+  catchUp();
+  line("set " + std::string(variable) + " " + std::to_string(value));
+}
+
+void ScriptRecorder::goTo(std::string_view sceneClass) {
+  catchUp();
+  line("goto " + std::string(sceneClass));
 }
 
 void ScriptRecorder::frameDone() { ++live_; }

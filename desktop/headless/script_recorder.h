@@ -13,6 +13,8 @@
 // replayed one frame later; the next wait takes the frame back.
 #include <cstdint>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -27,14 +29,17 @@ class ScriptRecorder {
   ScriptRecorder(const ScriptRecorder&) = delete;
   ScriptRecorder& operator=(const ScriptRecorder&) = delete;
 
-  // A touch queued for the next frame, at a design point.
-  void touch(engine::TouchPhase phase, engine::Vec2 designPoint);
+  // A touch queued for the next frame, at a design point; finger is its touch id.
+  void touch(engine::TouchPhase phase, engine::Vec2 designPoint, int finger = 0);
   // A key queued for the next frame. Replay delivers press and release in one
   // frame, so report the release (what the game acts on).
   void key(int keyCode);
   // The app's background and foreground hooks ran (between frames).
   void background();
   void foreground();
+  // Between frames: a choice variable was set, a scene class was opened at once.
+  void set(std::string_view variable, int value);
+  void goTo(std::string_view sceneClass);
   // A frame ran. Count every frame from start-up on, the first included:
   // replay's start-up runs that one before the script's first command.
   void frameDone();

@@ -7,6 +7,9 @@
 #include "texture_cache.h"
 
 namespace engine {
+namespace {
+constexpr size_t kRememberedOneShots = 64;
+}  // namespace
 
 std::string soundFileProblem(const std::string& fullPath) {
   std::ifstream in(fullPath, std::ios::binary);
@@ -66,6 +69,16 @@ void AudioSystem::stopBackgroundMusic(bool /*releaseData*/) {
 unsigned AudioSystem::playEffect(const std::string& path, bool loop, float pitch, float pan,
                                  float gain) {
   unsigned id = nextId_++;
+  if (nextId_ == 0) nextId_ = 1;
+  started_[id] = {path, loop};
+  if (!loop && ++oneShots_ > kRememberedOneShots) {
+    for (auto it = started_.begin(); it != started_.end(); ++it) {
+      if (it->second.loop) continue;
+      started_.erase(it);
+      --oneShots_;
+      break;
+    }
+  }
   record({loop ? AudioEvent::Kind::EffectLoop : AudioEvent::Kind::Effect, path, id});
   std::string full = resolve(path);
   if (output_ && !full.empty()) output_->playEffect(id, full, loop, pitch, pan, gain);
@@ -73,13 +86,26 @@ unsigned AudioSystem::playEffect(const std::string& path, bool loop, float pitch
 }
 
 void AudioSystem::stopEffect(unsigned id) {
-  record({AudioEvent::Kind::EffectStop, {}, id});
+  std::string path;
+  if (auto it = started_.find(id); it != started_.end()) {
+    path = std::move(it->second.path);
+    if (!it->second.loop) --oneShots_;
+    started_.erase(it);
+  }
+  record({AudioEvent::Kind::EffectStop, std::move(path), id});
   if (output_) output_->stopEffect(id);
 }
 
 void AudioSystem::stopAllEffects() {
+  started_.clear();
+  oneShots_ = 0;
   record({AudioEvent::Kind::EffectStopAll, {}, 0});
   if (output_) output_->stopAllEffects();
+}
+
+std::string AudioSystem::effectPath(unsigned id) const {
+  auto it = started_.find(id);
+  return it == started_.end() ? std::string() : it->second.path;
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ class ResourceLocator;
 struct AudioEvent {
   enum class Kind { Music, MusicStop, Effect, EffectLoop, EffectStop, EffectStopAll };
   Kind kind;
-  std::string path;
+  std::string path;  // for EffectStop: the effect's path, empty when the id plays nothing
   unsigned id = 0;
 };
 
@@ -47,12 +47,17 @@ class AudioSystem {
   bool isBackgroundMusicPlaying() const { return musicPlaying_; }
   const std::string& backgroundMusic() const { return music_; }
 
-  // Returns an id for stopEffect. A missing or corrupt file is logged the
-  // first time it is asked for and plays nothing; the call is recorded all the same.
+  // Returns an id for stopEffect (never 0). A missing or corrupt file is logged
+  // the first time it is asked for and plays nothing; the call is recorded all the same.
   unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1.0f,
                       float pan = 0.0f, float gain = 1.0f);
+  // Stops that one effect; other effects play on. An id already stopped, or
+  // never returned, stops nothing.
   void stopEffect(unsigned id);
   void stopAllEffects();
+  // The path of the effect that id started, while it may still be playing;
+  // empty once stopped. One-shot effects are remembered for a while only.
+  std::string effectPath(unsigned id) const;
 
   const std::vector<AudioEvent>& events() const { return events_; }
   void clearEvents() { events_.clear(); }
@@ -66,6 +71,14 @@ class AudioSystem {
   std::function<void(const AudioEvent&)> observer_;
   std::vector<AudioEvent> events_;
   std::map<std::string, std::string> resolved_;  // empty: missing or not a sound
+  struct StartedEffect {
+    std::string path;
+    bool loop;
+  };
+  // By id, so by age. Loops are kept until stopped; of the one-shot effects
+  // (over in seconds) only the latest few.
+  std::map<unsigned, StartedEffect> started_;
+  size_t oneShots_ = 0;
   std::string music_;
   bool musicPlaying_ = false;
   unsigned nextId_ = 1;

@@ -123,6 +123,17 @@ void SceneRunner::releaseUnrun(const Scene* keep) {
   }
 }
 
+void SceneRunner::replaceSceneNow(Scene* scene) {
+  if (!scene) return;
+  if (!running_) {
+    pending_.reset();
+    runWithScene(scene);
+    return;
+  }
+  replaceScene(scene);
+  switchScene();
+}
+
 Scene* SceneRunner::fadingOutScene() const { return fade_ ? fade_->from() : nullptr; }
 float SceneRunner::fadeProgress() const { return fade_ ? fade_->progress() : 1.0f; }
 

@@ -83,6 +83,9 @@ class SceneRunner {
   // runs on the old scene. Of two requests in one frame the later wins.
   void replaceScene(Scene* scene);
   void replaceSceneWithCrossFade(float seconds, Scene* scene);
+  // Between frames only (tools): the scene runs from now on, in place of the
+  // running one, any cross-fade and any request not yet carried out.
+  void replaceSceneNow(Scene* scene);
   Scene* getRunningScene() const { return running_.get(); }
   bool isInTransition() const { return fade_ != nullptr; }
   // During a cross-fade: the scene fading out, and how far the fade is (0..1).

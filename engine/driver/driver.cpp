@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/emitter.h"
 #include "engine/core/function_host.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_runner.h"
+#include "engine/core/scroll_panel.h"
 #include "engine/core/sprite.h"
 #include "engine/driver/trace_hooks.h"
 
@@ -156,18 +158,18 @@ void Driver::touch(TouchPhase phase, Vec2 p, int finger) {
   frames(1);
 }
 
-void Driver::tap(Vec2 p) {
-  down(p);
-  up(p);
+void Driver::tap(Vec2 p, int finger) {
+  down(p, finger);
+  up(p, finger);
 }
 
-void Driver::drag(Vec2 from, Vec2 to, int moves) {
-  down(from);
+void Driver::drag(Vec2 from, Vec2 to, int moves, int finger) {
+  down(from, finger);
   for (int i = 1; i <= moves; ++i) {
     float t = static_cast<float>(i) / static_cast<float>(moves);
-    move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, finger);
   }
-  up(to);
+  up(to, finger);
 }
 
 void Driver::key(int keyCode) {
@@ -232,6 +234,9 @@ std::vector<std::string> details(const std::vector<TraceEvent>& trace,
 }  // namespace
 
 std::vector<std::string> Driver::sounds() const { return details(trace_, {"sound", "sound-loop"}); }
+std::vector<std::string> Driver::stoppedSounds() const {
+  return details(trace_, {"sound-stop"});
+}
 std::vector<std::string> Driver::music() const { return details(trace_, {"music"}); }
 std::vector<std::string> Driver::hostCalls() const { return details(trace_, {"host"}); }
 std::vector<std::string> Driver::missingHostCalls() const {
@@ -277,9 +282,10 @@ std::string formatTraceEvent(const TraceEvent& event) {
 
 std::string describeNode(const Node* node) {
   auto n = [](double v) { return formatTraceNumber(v); };
+  auto pair = [&n](double a, double b) { return n(a) + "," + n(b); };
   std::string head;
+  Size size = node->getContentSize();
   if (auto* sprite = dynamic_cast<const Sprite*>(node)) {
-    Size size = node->getContentSize();
     head = sprite->hasPicture() ? sprite->picturePath()
                                 : "box " + n(size.width) + "x" + n(size.height);
   } else {
@@ -287,12 +293,37 @@ std::string describeNode(const Node* node) {
   }
   Vec2 pos = node->getPosition();
   Vec2 world = node->getParent() ? node->getParent()->convertToWorldSpace(pos) : pos;
-  return head + " pos=" + n(pos.x) + "," + n(pos.y) + " world=" + n(world.x) + "," + n(world.y) +
-         " z=" + std::to_string(node->getLocalZOrder()) +
-         " visible=" + (node->isVisible() ? "1" : "0") +
-         " opacity=" + std::to_string(node->getOpacity()) + " scale=" + n(node->getScaleX()) + "," +
-         n(node->getScaleY()) + " rot=" + n(node->getRotation()) +
-         " tag=" + std::to_string(node->getTag());
+  Vec2 anchor = node->getAnchorPoint();
+  std::string line = head + " pos=" + pair(pos.x, pos.y) + " world=" + pair(world.x, world.y) +
+                     " z=" + std::to_string(node->getLocalZOrder()) +
+                     " visible=" + (node->isVisible() ? "1" : "0") +
+                     " opacity=" + std::to_string(node->getOpacity()) +
+                     " scale=" + pair(node->getScaleX(), node->getScaleY()) +
+                     " rot=" + n(node->getRotation()) + " tag=" + std::to_string(node->getTag()) +
+                     " size=" + pair(size.width, size.height) +
+                     " anchor=" + pair(anchor.x, anchor.y);
+  if (auto* sprite = dynamic_cast<const Sprite*>(node)) {
+    std::string flip = std::string(sprite->isFlippedX() ? "x" : "") +
+                       (sprite->isFlippedY() ? "y" : "");
+    if (!flip.empty()) line += " flip=" + flip;
+  }
+  if (Color3B c = node->getColor(); c != Color3B{}) {
+    line += " color=" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+            std::to_string(c.b);
+  }
+  if (auto* emitter = dynamic_cast<const Emitter*>(node)) {
+    line += " file=" + emitter->descriptionPath() +
+            " emitting=" + (emitter->isActive() ? "1" : "0");
+  } else if (auto* panel = dynamic_cast<const ScrollPanel*>(node)) {
+    Size inner = panel->getInnerContainerSize();
+    Vec2 offset = panel->getInnerContainer() ? panel->getInnerContainer()->getPosition() : Vec2{};
+    line += std::string(" direction=") +
+            (panel->getDirection() == ScrollPanel::Direction::Vertical ? "vertical"
+                                                                        : "horizontal") +
+            " view=" + pair(size.width, size.height) + " inner=" + pair(inner.width, inner.height) +
+            " offset=" + pair(offset.x, offset.y);
+  }
+  return line;
 }
 
 }  // namespace engine

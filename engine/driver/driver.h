@@ -24,8 +24,8 @@ class FunctionHost;
 // One event seen by the driver, in the trace's terms.
 struct TraceEvent {
   unsigned long frame;  // runner().frameCount() when it happened: frames completed so far
-  std::string kind;     // scene, fade, sound, sound-loop, sound-stop-all, music, music-stop,
-                        // host, host-missing, log
+  std::string kind;     // scene, fade, sound, sound-loop, sound-stop, sound-stop-all, music,
+                        // music-stop, host, host-missing, log
   std::string detail;   // e.g. the scene name, the sound path, "TAG TEXT" for log; line breaks
                         // are written as \n so that one event stays one line
   bool operator==(const TraceEvent&) const = default;
@@ -75,8 +75,9 @@ class Driver {
   void move(Vec2 p, int finger = 0) { touch(TouchPhase::Moved, p, finger); }
   void up(Vec2 p, int finger = 0) { touch(TouchPhase::Ended, p, finger); }
   void cancel(Vec2 p, int finger = 0) { touch(TouchPhase::Cancelled, p, finger); }
-  void tap(Vec2 p);                          // down, one frame, up, one frame
-  void drag(Vec2 from, Vec2 to, int moves);  // down, `moves` moves one a frame, up
+  // A finger is one touch id: two fingers down at once are two touches.
+  void tap(Vec2 p, int finger = 0);                          // down, one frame, up, one frame
+  void drag(Vec2 from, Vec2 to, int moves, int finger = 0);  // down, `moves` moves, up
   void key(int keyCode);                     // press and release, then one frame
   void background();                         // the app leaves the foreground
   void foreground();                         // ... and returns
@@ -110,6 +111,7 @@ class Driver {
   // Records, in order.
   const std::vector<TraceEvent>& trace() const { return trace_; }
   std::vector<std::string> sounds() const;     // effect paths (one-shot and looped)
+  std::vector<std::string> stoppedSounds() const;  // paths of effects stopped one by one
   std::vector<std::string> music() const;      // music paths started
   std::vector<std::string> hostCalls() const;  // "METHOD" or "METHOD ARG", found only
   std::vector<std::string> missingHostCalls() const;
@@ -131,8 +133,12 @@ class Driver {
 
 // Formats a node the way the trace's dump does (without indentation):
 // HEAD pos=X,Y world=X,Y z=Z visible=0|1 opacity=O scale=SX,SY rot=R tag=T
+//      size=W,H anchor=AX,AY [flip=x|y|xy] [color=R,G,B] [KIND...]
 // HEAD is the picture path, "box WxH" for a sprite without a picture, or the
 // node's describeKind(). world is where the anchor point lies in the scene.
+// flip and color only appear when not the default (unflipped, white). KIND is
+// for an emitter "file=PATH emitting=0|1", for a scrolling panel
+// "direction=vertical|horizontal view=W,H inner=W,H offset=X,Y".
 std::string describeNode(const Node* node);
 
 // Numbers in the trace: rounded to two decimals, trailing zeros and a bare

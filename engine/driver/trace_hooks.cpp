@@ -22,8 +22,9 @@ void traceContext(EngineContext& ctx, TraceEmit emit) {
       case AudioEvent::Kind::EffectStopAll:
         emit("sound-stop-all", {});
         break;
-      // Stopping one effect has no trace line; the game ends effects all at once.
+      // Only an effect that was still playing: stopping nothing leaves no line.
       case AudioEvent::Kind::EffectStop:
+        if (!e.path.empty()) emit("sound-stop", e.path);
         break;
     }
   });

@@ -6,8 +6,11 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/emitter.h"
 #include "engine/core/function_host.h"
 #include "engine/core/scene_runner.h"
+#include "engine/core/scroll_panel.h"
+#include "engine/core/sprite.h"
 #include "test_game.h"
 
 namespace engine {
@@ -176,6 +179,30 @@ TEST_F(DriverTest, TapAndDragRunAFrameAPerEvent) {
   }
 }
 
+TEST_F(DriverTest, EachFingerIsATouchOfItsOwn) {
+  auto d = booted();
+  // Away from the title's buttons.
+  d->down({400, 600});
+  d->down({500, 700}, 1);  // a second finger while the first is down
+  d->drag({450, 650}, {460, 660}, 1, 2);
+  d->up({500, 700}, 1);
+  d->tap({420, 800}, 3);
+  d->up({400, 600});
+  std::vector<std::pair<TouchPhase, int>> touches;
+  for (const SeenTouch& t : seen().touches) touches.push_back({t.phase, t.id});
+  EXPECT_EQ(touches, (std::vector<std::pair<TouchPhase, int>>{
+                         {TouchPhase::Began, 0},
+                         {TouchPhase::Began, 1},
+                         {TouchPhase::Began, 2},
+                         {TouchPhase::Moved, 2},
+                         {TouchPhase::Ended, 2},
+                         {TouchPhase::Ended, 1},
+                         {TouchPhase::Began, 3},
+                         {TouchPhase::Ended, 3},
+                         {TouchPhase::Ended, 0},
+                     }));
+}
+
 TEST_F(DriverTest, KeysArePressedAndReleasedInOneFrame) {
   auto d = booted();
   d->key(engine::kKeyBack);
@@ -228,6 +255,27 @@ TEST_F(DriverTest, RecordsSoundsMusicHostCallsAndLogsInOrder) {
                                "engine missing picture \"loading/bar.png\": showing a placeholder",
                                "engine missing sound \"sounds/loop.mp3\": playing nothing",
                            }));
+}
+
+TEST_F(DriverTest, AnEffectStoppedByItsIdIsTracedWhileItPlays) {
+  auto d = booted();
+  d->clearRecords();
+  engine::AudioSystem& audio = d->context().audio;
+  unsigned loop = audio.playEffect("sounds/cut.mp3", true);
+  audio.playEffect("sounds/click.mp3");
+  audio.stopEffect(loop);
+  audio.stopEffect(loop);  // nothing left to stop: no line
+  unsigned again = audio.playEffect("sounds/cut.mp3", true);
+  audio.stopAllEffects();
+  audio.stopEffect(again);  // stopped with the rest already
+  EXPECT_EQ(withoutLogs(d->trace()), (std::vector<std::string>{
+                                         "1 sound-loop sounds/cut.mp3",
+                                         "1 sound sounds/click.mp3",
+                                         "1 sound-stop sounds/cut.mp3",
+                                         "1 sound-loop sounds/cut.mp3",
+                                         "1 sound-stop-all",
+                                     }));
+  EXPECT_EQ(d->stoppedSounds(), std::vector<std::string>{"sounds/cut.mp3"});
 }
 
 TEST_F(DriverTest, RemovedHostMethodsAreMissing) {
@@ -334,18 +382,58 @@ TEST_F(DriverTest, FindsNodesByPicture) {
 TEST_F(DriverTest, DumpListsTheTreeInDrawOrder) {
   auto d = booted();
   EXPECT_EQ(d->dump(),
-            "scene pos=0,0 world=0,0 z=0 visible=1 opacity=255 scale=1,1 rot=0 tag=-1\n"
-            "  TitleLayer pos=0,0 world=0,0 z=0 visible=1 opacity=255 scale=1,1 rot=0 tag=-1\n"
+            "scene pos=0,0 world=0,0 z=0 visible=1 opacity=255 scale=1,1 rot=0 tag=-1 "
+            "size=640,960 anchor=0,0\n"
+            "  TitleLayer pos=0,0 world=0,0 z=0 visible=1 opacity=255 scale=1,1 rot=0 tag=-1 "
+            "size=640,960 anchor=0,0\n"
             "    box 40x40 pos=600,900 world=600,900 z=-1 visible=0 opacity=255 scale=1,1 rot=0 "
-            "tag=3\n"
+            "tag=3 size=40,40 anchor=0.5,0.5\n"
             "    title/bg.png pos=320,480 world=320,480 z=0 visible=1 opacity=255 scale=1,1 "
-            "rot=0 tag=-1\n"
+            "rot=0 tag=-1 size=640,960 anchor=0.5,0.5\n"
             "    title/play.png pos=134.2,266.46 world=134.2,266.46 z=1 visible=1 opacity=255 "
-            "scale=1,1 rot=0 tag=1\n"
+            "scale=1,1 rot=0 tag=1 size=220,220 anchor=0.5,0.5\n"
             "      title/star.png pos=10,10 world=34.2,166.46 z=2 visible=1 opacity=255 "
-            "scale=0.5,0.25 rot=30 tag=-1\n"
+            "scale=0.5,0.25 rot=30 tag=-1 size=40,40 anchor=0.5,0.5\n"
             "    title/more.png pos=520.48,40.54 world=520.48,40.54 z=1 visible=1 opacity=128 "
-            "scale=1,1 rot=0 tag=-1\n");
+            "scale=1,1 rot=0 tag=-1 size=150,76 anchor=0.5,0.5\n");
+}
+
+TEST_F(DriverTest, DumpShowsFlipsTintsEmittersAndPanels) {
+  auto d = booted();
+  const std::string common = " pos=0,0 world=0,0 z=0 visible=1 opacity=255 scale=1,1 rot=0 tag=-1";
+  auto* star = engine::Sprite::create("title/star.png");
+  star->setAnchorPoint({0, 1});
+  EXPECT_EQ(engine::describeNode(star), "title/star.png" + common + " size=40,40 anchor=0,1");
+  struct Flip {
+    bool x, y;
+    const char* text;
+  };
+  for (Flip f : {Flip{true, false, " flip=x"}, Flip{false, true, " flip=y"},
+                 Flip{true, true, " flip=xy"}}) {
+    star->setFlippedX(f.x);
+    star->setFlippedY(f.y);
+    EXPECT_EQ(engine::describeNode(star),
+              "title/star.png" + common + " size=40,40 anchor=0,1" + f.text);
+  }
+  star->setFlippedX(false);
+  star->setFlippedY(false);
+  star->setColor({255, 0, 12});
+  EXPECT_EQ(engine::describeNode(star),
+            "title/star.png" + common + " size=40,40 anchor=0,1 color=255,0,12");
+
+  // A description that cannot be read gives an emitter that never emits.
+  auto* emitter = engine::Emitter::create("sparks/none.plist");
+  EXPECT_EQ(engine::describeNode(emitter),
+            "emitter" + common + " size=0,0 anchor=0.5,0.5 file=sparks/none.plist emitting=0");
+
+  auto* panel = engine::ScrollPanel::create();
+  panel->setDirection(engine::ScrollPanel::Direction::Horizontal);
+  panel->setContentSize({300, 100});
+  panel->setInnerContainerSize({900, 80});  // never smaller than the panel
+  panel->getInnerContainer()->setPosition(-120, 0);
+  EXPECT_EQ(engine::describeNode(panel), "scroll-panel" + common +
+                                             " size=300,100 anchor=0,0 direction=horizontal "
+                                             "view=300,100 inner=900,100 offset=-120,0");
 }
 
 TEST(DriverFormat, Numbers) {

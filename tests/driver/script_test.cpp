@@ -63,6 +63,27 @@ TEST(ScriptParser, EveryCommand) {
        [](const Command& c) { EXPECT_FALSE(c.answer); }},
       {"host remove openURL", Kind::HostRemove,
        [](const Command& c) { EXPECT_EQ(c.text, "openURL"); }},
+      {"tap 1 2", Kind::Tap, [](const Command& c) { EXPECT_EQ(c.finger, 0); }},
+      {"down 1 2 1", Kind::Down, [](const Command& c) { EXPECT_EQ(c.finger, 1); }},
+      {"move 1 2 9", Kind::Move, [](const Command& c) { EXPECT_EQ(c.finger, 9); }},
+      {"up 1 2 0", Kind::Up, [](const Command& c) { EXPECT_EQ(c.finger, 0); }},
+      {"cancel 1 2 4", Kind::Cancel, [](const Command& c) { EXPECT_EQ(c.finger, 4); }},
+      {"tap 1 2 2", Kind::Tap, [](const Command& c) { EXPECT_EQ(c.finger, 2); }},
+      {"drag 1 2 3 4 5 1", Kind::Drag,
+       [](const Command& c) {
+         EXPECT_EQ(c.count, 5);
+         EXPECT_EQ(c.finger, 1);
+       }},
+      {"goto HairStyle1Scene", Kind::Goto,
+       [](const Command& c) { EXPECT_EQ(c.text, "HairStyle1Scene"); }},
+      {"set LoadingScene::sceneNum 2", Kind::Set,
+       [](const Command& c) {
+         EXPECT_EQ(c.text, "LoadingScene::sceneNum");
+         EXPECT_EQ(c.count, 2);
+       }},
+      {"set a -7", Kind::Set, [](const Command& c) { EXPECT_EQ(c.count, -7); }},
+      {"get DressUpScene::DressSelected", Kind::Get,
+       [](const Command& c) { EXPECT_EQ(c.text, "DressUpScene::DressSelected"); }},
       {"dump", Kind::Dump, nullptr},
       {"shot out/title.png", Kind::Shot,
        [](const Command& c) { EXPECT_EQ(c.text, "out/title.png"); }},
@@ -98,12 +119,23 @@ TEST(ScriptParser, BadLinesSayWhatIsWrong) {
   const Case cases[] = {
       {"jump 1 2", "unknown command \"jump\""},
       {"Tap 1 2", "unknown command \"Tap\""},
-      {"tap 1", "tap: takes 2 arguments, got 1 (usage: tap X Y)"},
-      {"tap 1 2 3", "tap: takes 2 arguments, got 3 (usage: tap X Y)"},
-      {"tap x 2", "tap: \"x\" is not a number (usage: tap X Y)"},
-      {"down 1 nan", "down: \"nan\" is not a number (usage: down X Y)"},
-      {"move 1 inf", "move: \"inf\" is not a number (usage: move X Y)"},
-      {"up 1,5 2", "up: \"1,5\" is not a number (usage: up X Y)"},
+      {"tap 1", "tap: takes 2 or 3 arguments, got 1 (usage: tap X Y [FINGER])"},
+      {"tap 1 2 3 4", "tap: takes 2 or 3 arguments, got 4"},
+      {"tap x 2", "tap: \"x\" is not a number (usage: tap X Y [FINGER])"},
+      {"down 1 nan", "down: \"nan\" is not a number (usage: down X Y [FINGER])"},
+      {"move 1 inf", "move: \"inf\" is not a number (usage: move X Y [FINGER])"},
+      {"up 1,5 2", "up: \"1,5\" is not a number (usage: up X Y [FINGER])"},
+      {"down 1 2 10", "down: the finger must be a whole number from 0 to 9, not \"10\""},
+      {"cancel 1 2 -1", "cancel: the finger must be a whole number from 0 to 9, not \"-1\""},
+      {"tap 1 2 one", "tap: the finger must be a whole number from 0 to 9, not \"one\""},
+      {"drag 1 2 3 4 5 1.5", "drag: the finger must be a whole number"},
+      {"drag 1 2 3 4 5 1 1", "drag: takes 5 or 6 arguments, got 7"},
+      {"goto", "goto: takes 1 argument, got 0 (usage: goto CLASS)"},
+      {"goto MainScene LoadingScene", "goto: takes 1 argument, got 2"},
+      {"set LoadingScene::sceneNum", "set: takes 2 arguments, got 1 (usage: set VARIABLE VALUE)"},
+      {"set LoadingScene::sceneNum two", "set: the value must be a whole number"},
+      {"set LoadingScene::sceneNum 1.5", "set: the value must be a whole number"},
+      {"get", "get: takes 1 argument, got 0 (usage: get VARIABLE)"},
       {"frames -1",
        "frames: the number of frames must be a whole number from 0 to 2147483647, "
        "not \"-1\" (usage: frames N)"},
@@ -112,7 +144,7 @@ TEST(ScriptParser, BadLinesSayWhatIsWrong) {
       {"wait -1", "wait: \"-1\" is not a number of seconds (usage: wait SECONDS)"},
       {"wait soon", "wait: \"soon\" is not a number of seconds"},
       {"drag 1 2 3 4 0", "drag: the number of moves must be a whole number from 1 to"},
-      {"drag 1 2 3 4", "drag: takes 5 arguments, got 4 (usage: drag X1 Y1 X2 Y2 N)"},
+      {"drag 1 2 3 4", "drag: takes 5 or 6 arguments, got 4 (usage: drag X1 Y1 X2 Y2 N [FINGER])"},
       {"key", "key: takes 1 argument, got 0 (usage: key back | key CODE)"},
       {"key home", "key: the key must be a whole number from 0 to 2147483647, not \"home\""},
       {"screen 0 960", "screen: the width must be a whole number from 1 to 16384, not \"0\""},
@@ -185,12 +217,106 @@ TEST_F(ScriptRunTest, BadLinesAreReportedWithTheirNumbersAndTheRunGoesOn) {
             1);
   EXPECT_EQ(lines("error"),
             (std::vector<std::string>{
-                "0 error 1: tap: takes 2 arguments, got 1 (usage: tap X Y)",
+                "0 error 1: tap: takes 2 or 3 arguments, got 1 (usage: tap X Y [FINGER])",
                 "3 error 4: screen must be the script's first command",
                 "3 error 5: shot: this program has no renderer to take screenshots with",
                 "3 error 6: unknown command \"wobble\"",
             }));
   EXPECT_EQ(lines().back(), "3 error 6: unknown command \"wobble\"");  // nothing after frames 3
+}
+
+TEST_F(ScriptRunTest, GotoReplacesTheRunningSceneAtOnce) {
+  opts.catalog = &testCatalog();
+  // The loading layer would cross-fade to the play layer on its next tick;
+  // gone at once, it never does.
+  EXPECT_EQ(run("tap 134.2 266.46\n"
+                "host answer isInterstialClosed true\n"
+                "goto TitleLayer\n"
+                "frames 30\n"
+                "goto PlayLayer\n"
+                "dump\n"),
+            0)
+      << trace;
+  EXPECT_EQ(lines("scene"), (std::vector<std::string>{"0 scene TitleLayer", "1 scene LoadingLayer",
+                                                      "3 scene TitleLayer", "33 scene PlayLayer"}))
+      << trace;
+  EXPECT_EQ(lines("fade"), std::vector<std::string>{});
+  // No frame of its own: the new scene as it was built.
+  std::vector<std::string> dump = lines("dump");
+  ASSERT_EQ(dump.size(), 3u) << trace;
+  EXPECT_EQ(dump[1].rfind("33 dump   PlayLayer ", 0), 0u);
+  EXPECT_EQ(dump[2].rfind("33 dump     play/girl.png ", 0), 0u);
+}
+
+TEST_F(ScriptRunTest, SetAndGetChoiceVariables) {
+  opts.catalog = &testCatalog();
+  chosenLevel = 1;
+  struct Case {
+    const char* line;
+    const char* trace;  // what the line adds to the trace
+  };
+  const Case cases[] = {
+      {"get TestGame::chosenLevel", "1 var TestGame::chosenLevel 1"},
+      {"set TestGame::chosenLevel 3", ""},
+      {"get TestGame::chosenLevel", "1 var TestGame::chosenLevel 3"},
+      {"set TestGame::chosenLevel 4", "1 error 1: set: TestGame::chosenLevel takes 1 to 3, not 4"},
+      {"set TestGame::chosenLevel 0", "1 error 1: set: TestGame::chosenLevel takes 1 to 3, not 0"},
+      {"get TestGame::chosenLevel", "1 var TestGame::chosenLevel 3"},  // bad sets changed nothing
+      {"set chosenLevel 2",
+       "1 error 1: set: no variable \"chosenLevel\" (known: TestGame::chosenLevel)"},
+      {"get Nothing::here",
+       "1 error 1: get: no variable \"Nothing::here\" (known: TestGame::chosenLevel)"},
+      {"goto Nowhere",
+       "1 error 1: goto: no scene class \"Nowhere\" (known: TitleLayer, LoadingLayer, "
+       "PlayLayer)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    int result = run(std::string(c.line) + "\n");
+    std::vector<std::string> added = lines("var");
+    for (const std::string& l : lines("error")) added.push_back(l);
+    EXPECT_EQ(added, c.trace[0] ? std::vector<std::string>{c.trace} : std::vector<std::string>{});
+    EXPECT_EQ(result, std::string(c.trace).find("error") == std::string::npos ? 0 : 1);
+  }
+  EXPECT_EQ(chosenLevel, 3);
+  chosenLevel = 1;
+}
+
+TEST_F(ScriptRunTest, WithoutTheGamesNamesGotoSetAndGetAreErrors) {
+  EXPECT_EQ(run("goto PlayLayer\nset TestGame::chosenLevel 2\nget TestGame::chosenLevel\n"), 1);
+  EXPECT_EQ(lines("error"),
+            (std::vector<std::string>{
+                "1 error 1: goto: this program has no scene or variable names",
+                "1 error 2: set: this program has no scene or variable names",
+                "1 error 3: get: this program has no scene or variable names",
+            }));
+  EXPECT_EQ(lines("scene"), std::vector<std::string>{"0 scene TitleLayer"});
+}
+
+TEST_F(ScriptRunTest, EachFingerIsATouchOfItsOwn) {
+  EXPECT_EQ(run("down 10 10\n"
+                "down 20 20 1\n"
+                "move 25 25 1\n"
+                "up 25 25 1\n"
+                "up 10 10\n"
+                "tap 30 30 2\n"
+                "drag 40 40 50 50 1 3\n"),
+            0);
+  std::vector<std::pair<engine::TouchPhase, int>> touches;
+  for (const SeenTouch& t : seen().touches) touches.push_back({t.phase, t.id});
+  using P = engine::TouchPhase;
+  EXPECT_EQ(touches, (std::vector<std::pair<engine::TouchPhase, int>>{
+                         {P::Began, 0},
+                         {P::Began, 1},
+                         {P::Moved, 1},
+                         {P::Ended, 1},
+                         {P::Ended, 0},
+                         {P::Began, 2},
+                         {P::Ended, 2},
+                         {P::Began, 3},
+                         {P::Moved, 3},
+                         {P::Ended, 3},
+                     }));
 }
 
 TEST_F(ScriptRunTest, StopOnErrorEndsAtTheFirstBadLine) {

@@ -39,6 +39,21 @@ engine::Sprite* addSprite(engine::Node* parent, const std::string& picture, engi
 
 }  // namespace
 
+int chosenLevel = 1;
+
+const engine::GameCatalog& testCatalog() {
+  static const engine::SceneClass scenes[] = {
+      {"TitleLayer", &TitleLayer::scene},
+      {"LoadingLayer", &LoadingLayer::scene},
+      {"PlayLayer", &PlayLayer::scene},
+  };
+  static const engine::ChoiceVariable variables[] = {
+      {"TestGame::chosenLevel", &chosenLevel, 1, 3},
+  };
+  static const engine::GameCatalog catalog{scenes, variables};
+  return catalog;
+}
+
 Seen& seen() {
   static Seen s;
   return s;

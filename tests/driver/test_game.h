@@ -9,6 +9,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/event.h"
+#include "engine/core/game_catalog.h"
 #include "engine/core/node.h"
 #include "engine/core/sprite.h"
 
@@ -70,6 +71,11 @@ class TestApp : public engine::Application {
 
 // The game's initialisation hook.
 void createTestApp();
+
+// A choice variable of the tiny game, 1 to 3; starts at 1.
+extern int chosenLevel;
+// Its three scene classes and chosenLevel, as "TestGame::chosenLevel".
+const engine::GameCatalog& testCatalog();
 
 // Writes the pictures the game shows (every one but "loading/bar.png").
 void writeTestPictures(const std::filesystem::path& root);

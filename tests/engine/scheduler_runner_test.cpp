@@ -202,6 +202,25 @@ TEST_F(RunnerTest, CrossFadeRunsTheNewSceneAtOnceAndBlocksInput) {
   EXPECT_EQ(touches, 1);
 }
 
+TEST_F(RunnerTest, ReplaceNowEndsAFadeAndDropsTheRequestNotYetCarriedOut) {
+  std::vector<std::string> started;
+  ctx->runner.onSceneStarted = [&](Scene* s) { started.push_back(s->sceneName()); };
+  ctx->runner.replaceSceneNow(probeScene(ev, "A"));  // nothing running yet: runs it
+  ctx->runner.replaceSceneWithCrossFade(0.5f, probeScene(ev, "B"));
+  frames(1);
+  ASSERT_TRUE(ctx->runner.isInTransition());
+  ctx->runner.replaceScene(probeScene(ev, "C"));
+  ctx->runner.replaceSceneNow(probeScene(ev, "D"));
+  EXPECT_EQ(ctx->runner.getRunningScene()->sceneName(), "D");  // before any frame
+  EXPECT_FALSE(ctx->runner.isInTransition());
+  frames(1);
+  EXPECT_EQ(ctx->runner.getRunningScene()->sceneName(), "D");
+  EXPECT_EQ(started, (std::vector<std::string>{"A", "B", "D"}));
+  std::sort(ev.begin(), ev.end());
+  EXPECT_EQ(ev, (std::vector<std::string>{"enter A", "enter B", "enter D", "freed A", "freed B",
+                                          "freed C"}));
+}
+
 TEST_F(RunnerTest, ViewConversionMapsAnyScreenOntoTheDesignSpace) {
   struct Case {
     Size screen;

@@ -445,6 +445,37 @@ TEST_F(MiscTest, AudioCallsAreRecordedInOrderWithIds) {
   EXPECT_TRUE(logged("missing sound \"x.mp3\""));
 }
 
+TEST_F(MiscTest, StoppingOneEffectNamesItOnlyWhileItPlays) {
+  auto& audio = ctx->audio;
+  unsigned loop = audio.playEffect("cut.mp3", true);
+  unsigned click = audio.playEffect("click.mp3");
+  unsigned other = audio.playEffect("other loop.mp3", true);
+  audio.clearEvents();
+  audio.stopEffect(loop);
+  audio.stopEffect(loop);  // already stopped
+  audio.stopEffect(0);     // never returned
+  audio.stopEffect(click);
+  ASSERT_EQ(audio.events().size(), 4u);
+  std::vector<std::string> paths;
+  for (auto& e : audio.events()) paths.push_back(e.path);
+  EXPECT_EQ(paths, (std::vector<std::string>{"cut.mp3", "", "", "click.mp3"}));
+  EXPECT_EQ(audio.events()[0].id, loop);
+  EXPECT_EQ(audio.effectPath(other), "other loop.mp3");  // the other loop plays on
+  audio.stopAllEffects();
+  EXPECT_EQ(audio.effectPath(other), "");
+}
+
+TEST_F(MiscTest, LoopsAreRememberedPastAnyNumberOfOneShotEffects) {
+  auto& audio = ctx->audio;
+  unsigned loop = audio.playEffect("cut.mp3", true);
+  unsigned first = audio.playEffect("click.mp3");
+  unsigned last = 0;
+  for (int i = 0; i < 1000; ++i) last = audio.playEffect("click.mp3");
+  EXPECT_EQ(audio.effectPath(loop), "cut.mp3");
+  EXPECT_EQ(audio.effectPath(last), "click.mp3");
+  EXPECT_EQ(audio.effectPath(first), "");  // long over, and forgotten
+}
+
 TEST_F(MiscTest, RandomIntegersAreInclusiveAndSeedable) {
   seedRandom(7);
   std::vector<int> first;

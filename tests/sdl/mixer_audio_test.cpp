@@ -65,6 +65,26 @@ TEST_F(MixerTest, PlaysAndStopsOnTheDummyDevice) {
   EXPECT_TRUE(log.empty()) << log.front().text;
 }
 
+TEST_F(MixerTest, StoppingOneEffectLeavesTheOthersPlaying) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  writeTone(path("tone.wav"));
+  engine::sdl::MixerAudioOutput out;
+  ASSERT_TRUE(out.isOpen());
+  // Loops, so that none ends by itself while the test looks.
+  out.playEffect(7, path("tone.wav"), true, 1, 0, 1);
+  out.playEffect(8, path("tone.wav"), true, 1, 0, 1);
+  out.playEffect(9, path("tone.wav"), true, 1, 0, 1);
+  ASSERT_EQ(Mix_Playing(-1), 3);
+  out.stopEffect(8);
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  out.stopEffect(8);  // already stopped: the others play on
+  out.stopEffect(0);
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  out.stopEffect(7);
+  out.stopEffect(9);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
 TEST_F(MixerTest, PitchIsNotedOnceAndIgnored) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   writeTone(path("tone.wav"));
