@@ -24,12 +24,10 @@ constexpr engine::SceneClass sceneClass() {
 
 // In the order a player meets them.
 constexpr std::array kScenes = {
-    sceneClass<MainScene>(),          sceneClass<LoadingScene>(),
-    sceneClass<TrapScene>(),          sceneClass<SpaScene>(),
-    sceneClass<HairSelectionScene>(), sceneClass<HairStyle1Scene>(),
-    sceneClass<HairStyle2Scene>(),    sceneClass<HairStyle3Scene>(),
-    sceneClass<MakeUpScene>(),        sceneClass<DressUpScene>(),
-    sceneClass<LastScene>(),
+    sceneClass<MainScene>(),       sceneClass<LoadingScene>(),       sceneClass<TrapScene>(),
+    sceneClass<SpaScene>(),        sceneClass<HairSelectionScene>(), sceneClass<HairStyle1Scene>(),
+    sceneClass<HairStyle2Scene>(), sceneClass<HairStyle3Scene>(),    sceneClass<MakeUpScene>(),
+    sceneClass<DressUpScene>(),    sceneClass<LastScene>(),
 };
 
 // The ranges are what the scenes reading a choice have pictures for. The

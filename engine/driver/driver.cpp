@@ -234,9 +234,7 @@ std::vector<std::string> details(const std::vector<TraceEvent>& trace,
 }  // namespace
 
 std::vector<std::string> Driver::sounds() const { return details(trace_, {"sound", "sound-loop"}); }
-std::vector<std::string> Driver::stoppedSounds() const {
-  return details(trace_, {"sound-stop"});
-}
+std::vector<std::string> Driver::stoppedSounds() const { return details(trace_, {"sound-stop"}); }
 std::vector<std::string> Driver::music() const { return details(trace_, {"music"}); }
 std::vector<std::string> Driver::hostCalls() const { return details(trace_, {"host"}); }
 std::vector<std::string> Driver::missingHostCalls() const {
@@ -303,25 +301,24 @@ std::string describeNode(const Node* node) {
                      " size=" + pair(size.width, size.height) +
                      " anchor=" + pair(anchor.x, anchor.y);
   if (auto* sprite = dynamic_cast<const Sprite*>(node)) {
-    std::string flip = std::string(sprite->isFlippedX() ? "x" : "") +
-                       (sprite->isFlippedY() ? "y" : "");
+    std::string flip =
+        std::string(sprite->isFlippedX() ? "x" : "") + (sprite->isFlippedY() ? "y" : "");
     if (!flip.empty()) line += " flip=" + flip;
   }
   if (Color3B c = node->getColor(); c != Color3B{}) {
-    line += " color=" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
-            std::to_string(c.b);
+    line += " color=" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
   }
   if (auto* emitter = dynamic_cast<const Emitter*>(node)) {
-    line += " file=" + emitter->descriptionPath() +
-            " emitting=" + (emitter->isActive() ? "1" : "0");
+    line +=
+        " file=" + emitter->descriptionPath() + " emitting=" + (emitter->isActive() ? "1" : "0");
   } else if (auto* panel = dynamic_cast<const ScrollPanel*>(node)) {
     Size inner = panel->getInnerContainerSize();
     Vec2 offset = panel->getInnerContainer() ? panel->getInnerContainer()->getPosition() : Vec2{};
-    line += std::string(" direction=") +
-            (panel->getDirection() == ScrollPanel::Direction::Vertical ? "vertical"
-                                                                        : "horizontal") +
-            " view=" + pair(size.width, size.height) + " inner=" + pair(inner.width, inner.height) +
-            " offset=" + pair(offset.x, offset.y);
+    line +=
+        std::string(" direction=") +
+        (panel->getDirection() == ScrollPanel::Direction::Vertical ? "vertical" : "horizontal") +
+        " view=" + pair(size.width, size.height) + " inner=" + pair(inner.width, inner.height) +
+        " offset=" + pair(offset.x, offset.y);
   }
   return line;
 }

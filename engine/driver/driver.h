@@ -78,9 +78,9 @@ class Driver {
   // A finger is one touch id: two fingers down at once are two touches.
   void tap(Vec2 p, int finger = 0);                          // down, one frame, up, one frame
   void drag(Vec2 from, Vec2 to, int moves, int finger = 0);  // down, `moves` moves, up
-  void key(int keyCode);                     // press and release, then one frame
-  void background();                         // the app leaves the foreground
-  void foreground();                         // ... and returns
+  void key(int keyCode);                                     // press and release, then one frame
+  void background();                                         // the app leaves the foreground
+  void foreground();                                         // ... and returns
   // Where a design point lies on the emulated screen (pixels, top-left origin).
   Vec2 designToView(Vec2 p) const;
 
@@ -110,10 +110,10 @@ class Driver {
 
   // Records, in order.
   const std::vector<TraceEvent>& trace() const { return trace_; }
-  std::vector<std::string> sounds() const;     // effect paths (one-shot and looped)
+  std::vector<std::string> sounds() const;         // effect paths (one-shot and looped)
   std::vector<std::string> stoppedSounds() const;  // paths of effects stopped one by one
-  std::vector<std::string> music() const;      // music paths started
-  std::vector<std::string> hostCalls() const;  // "METHOD" or "METHOD ARG", found only
+  std::vector<std::string> music() const;          // music paths started
+  std::vector<std::string> hostCalls() const;      // "METHOD" or "METHOD ARG", found only
   std::vector<std::string> missingHostCalls() const;
   std::vector<std::string> logLines() const;  // "TAG TEXT"
   void clearRecords();

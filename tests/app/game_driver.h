@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app_entry.h"
+#include "app/game_catalog.h"
 #include "engine/driver/driver.h"
 
 namespace apptest {
@@ -18,6 +19,15 @@ inline engine::Driver bootGame(engine::DriverOptions options = {}) {
 
 inline std::unique_ptr<engine::Driver> newGame(engine::DriverOptions options = {}) {
   return std::make_unique<engine::Driver>([] { velmora_app_init(nullptr); }, options);
+}
+
+// Replaces the running scene at once with a new one of that class, as the
+// script's goto does. False for a name the game does not have.
+inline bool openScene(engine::Driver& driver, std::string_view sceneClass) {
+  const engine::SceneClass* scene = velmora::gameCatalog().findScene(sceneClass);
+  if (!scene) return false;
+  driver.context().runner.replaceSceneNow(scene->createScene());
+  return true;
 }
 
 inline int count(const std::vector<std::string>& v, const std::string& s) {

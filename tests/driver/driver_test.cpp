@@ -408,8 +408,8 @@ TEST_F(DriverTest, DumpShowsFlipsTintsEmittersAndPanels) {
     bool x, y;
     const char* text;
   };
-  for (Flip f : {Flip{true, false, " flip=x"}, Flip{false, true, " flip=y"},
-                 Flip{true, true, " flip=xy"}}) {
+  for (Flip f :
+       {Flip{true, false, " flip=x"}, Flip{false, true, " flip=y"}, Flip{true, true, " flip=xy"}}) {
     star->setFlippedX(f.x);
     star->setFlippedY(f.y);
     EXPECT_EQ(engine::describeNode(star),

@@ -27,10 +27,20 @@ class LiveSession {
     for (int i = 0; i < n; ++i)
       if (runner_.mainLoop()) recorder_.frameDone();
   }
-  void touch(TouchPhase phase, Vec2 at) {
+  // `at` is where the window delivers the touch, in view pixels.
+  void touch(TouchPhase phase, Vec2 at, int finger = 0) {
     Vec2 pixel = engine::View::touchPixel(at);  // as the window delivers it
-    recorder_.touch(phase, runner_.getView()->viewToDesign(pixel));
-    runner_.queueTouch(phase, 0, pixel);
+    recorder_.touch(phase, runner_.getView()->viewToDesign(pixel), finger);
+    runner_.queueTouch(phase, finger, pixel);
+  }
+  // As the desktop's --set and --start do, between frames.
+  void set(const engine::ChoiceVariable& v, int value) {
+    *v.value = value;
+    recorder_.set(v.name, value);
+  }
+  void goTo(const engine::SceneClass& scene) {
+    runner_.replaceSceneNow(scene.createScene());
+    recorder_.goTo(scene.name);
   }
   void keyDown(int code) { runner_.queueKey(code, true); }
   void keyUp(int code) {
@@ -114,6 +124,56 @@ TEST_F(RecorderTest, ARecordedSessionReplaysToTheSameTrace) {
   EXPECT_NE(liveTrace.find("host showExitDialogue"), std::string::npos);
 }
 
+TEST_F(RecorderTest, SettingsScenesAndSecondFingersReplayTheSame) {
+  const engine::GameCatalog& catalog = testCatalog();
+  std::ostringstream script;
+  std::string liveTrace;
+  std::vector<int> liveIds;
+  {
+    engine::Driver driver(createTestApp, options({640, 960}, 1));
+    ASSERT_TRUE(driver.boot());
+    headless::ScriptRecorder recorder(script, {640, 960}, 1);
+    LiveSession live(driver, recorder);
+    live.set(*catalog.findVariable("TestGame::chosenLevel"), 2);
+    live.goTo(*catalog.findScene("PlayLayer"));
+    live.frames(3);
+    // View pixels: y runs down from the top edge.
+    live.touch(TouchPhase::Began, {100, 100});
+    live.frames(1);
+    live.touch(TouchPhase::Began, {200, 300}, 1);
+    live.frames(1);
+    live.touch(TouchPhase::Ended, {200, 300}, 1);
+    live.frames(1);
+    live.goTo(*catalog.findScene("TitleLayer"));
+    live.touch(TouchPhase::Ended, {100, 100});
+    live.frames(2);
+    recorder.finish();
+    for (const auto& e : driver.trace()) liveTrace += engine::formatTraceEvent(e) + "\n";
+    for (const SeenTouch& t : seen().touches) liveIds.push_back(t.id);
+  }
+  EXPECT_EQ(chosenLevel, 2);
+  chosenLevel = 1;
+  EXPECT_NE(script.str().find("seed 1\nset TestGame::chosenLevel 2\ngoto PlayLayer\nframes 3\n"),
+            std::string::npos)
+      << script.str();
+  EXPECT_NE(script.str().find("down 200 660 1\n"), std::string::npos) << script.str();
+  EXPECT_NE(script.str().find("goto TitleLayer\nup 100 860\n"), std::string::npos) << script.str();
+
+  headless::HeadlessOptions opts;
+  opts.createApplication = createTestApp;
+  opts.resourceRoots = {dir.str()};
+  opts.catalog = &catalog;
+  std::istringstream in(script.str());
+  std::ostringstream replay;
+  ASSERT_EQ(headless::runScript(in, replay, opts), 0) << script.str() << replay.str();
+  EXPECT_EQ(replay.str(), liveTrace) << script.str();
+  EXPECT_EQ(chosenLevel, 2);
+  chosenLevel = 1;
+  std::vector<int> replayIds;
+  for (const SeenTouch& t : seen().touches) replayIds.push_back(t.id);
+  EXPECT_EQ(replayIds, liveIds);
+}
+
 TEST_F(RecorderTest, WritesFramesBetweenInputsAndTakesAShiftBack) {
   std::ostringstream script;
   headless::ScriptRecorder recorder(script, {640, 960}, 1);
@@ -133,7 +193,11 @@ TEST_F(RecorderTest, WritesFramesBetweenInputsAndTakesAShiftBack) {
   recorder.background();
   recorder.foreground();
   recorder.frameDone();
-  EXPECT_EQ(recorder.liveFrames(), 12u);
+  recorder.set("LoadingScene::sceneNum", 2);
+  recorder.goTo("LoadingScene");
+  recorder.touch(TouchPhase::Began, {5, 6}, 3);
+  recorder.frameDone();
+  EXPECT_EQ(recorder.liveFrames(), 13u);
   recorder.finish();
   recorder.touch(TouchPhase::Began, {1, 1});  // ignored once finished
   EXPECT_EQ(script.str(),
@@ -150,6 +214,9 @@ TEST_F(RecorderTest, WritesFramesBetweenInputsAndTakesAShiftBack) {
             "background\n"
             "foreground\n"
             "frames 1\n"
+            "set LoadingScene::sceneNum 2\n"
+            "goto LoadingScene\n"
+            "down 5 6 3\n"
             "quit\n");
 }
 

@@ -284,12 +284,11 @@ TEST_F(ScriptRunTest, SetAndGetChoiceVariables) {
 
 TEST_F(ScriptRunTest, WithoutTheGamesNamesGotoSetAndGetAreErrors) {
   EXPECT_EQ(run("goto PlayLayer\nset TestGame::chosenLevel 2\nget TestGame::chosenLevel\n"), 1);
-  EXPECT_EQ(lines("error"),
-            (std::vector<std::string>{
-                "1 error 1: goto: this program has no scene or variable names",
-                "1 error 2: set: this program has no scene or variable names",
-                "1 error 3: get: this program has no scene or variable names",
-            }));
+  EXPECT_EQ(lines("error"), (std::vector<std::string>{
+                                "1 error 1: goto: this program has no scene or variable names",
+                                "1 error 2: set: this program has no scene or variable names",
+                                "1 error 3: get: this program has no scene or variable names",
+                            }));
   EXPECT_EQ(lines("scene"), std::vector<std::string>{"0 scene TitleLayer"});
 }
 

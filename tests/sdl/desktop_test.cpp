@@ -55,6 +55,44 @@ TEST(Options, EveryOptionIsRead) {
   EXPECT_EQ(q.options.seed, 7u);
 }
 
+TEST(Options, StartAndRepeatedSetsAreKeptInOrder) {
+  auto p = parse({"--set", "LoadingScene::sceneNum=2", "--start", "LoadingScene",
+                  "--set=MakeUpScene::LipsSelected=-3", "--start=HairStyle1Scene"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.options.start, "HairStyle1Scene");  // the last one given
+  ASSERT_EQ(p.options.sets.size(), 2u);
+  EXPECT_EQ(p.options.sets[0].variable, "LoadingScene::sceneNum");
+  EXPECT_EQ(p.options.sets[0].value, 2);
+  EXPECT_EQ(p.options.sets[1].variable, "MakeUpScene::LipsSelected");
+  EXPECT_EQ(p.options.sets[1].value, -3);  // the range is the game's to check
+}
+
+TEST(Options, StartAndSetAreCheckedAgainstTheGamesNames) {
+  int level = 1;
+  const engine::SceneClass scenes[] = {{"TitleScene", nullptr}, {"PlayScene", nullptr}};
+  const engine::ChoiceVariable variables[] = {{"Game::level", &level, 1, 3}};
+  const engine::GameCatalog catalog{scenes, variables};
+  struct Case {
+    std::vector<std::string> args;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{"--start", "PlayScene", "--set", "Game::level=3"}, ""},
+      {{"--start", "Nowhere"},
+       "--start: no scene class \"Nowhere\" (known: TitleScene, PlayScene)"},
+      {{"--set", "Game::level=4"}, "--set: Game::level takes 1 to 3, not 4"},
+      {{"--set", "Game::level=0"}, "--set: Game::level takes 1 to 3, not 0"},
+      {{"--set", "level=2"}, "--set: no variable \"level\" (known: Game::level)"},
+  };
+  for (const Case& c : cases) {
+    auto p = parse(c.args);
+    ASSERT_EQ(p.error, "");
+    EXPECT_EQ(desktop::checkAgainst(p.options, catalog), c.problem);
+  }
+  EXPECT_EQ(level, 1);  // checking sets nothing
+}
+
 TEST(Options, AScriptRunsHeadlessAndHeadlessReadsStandardInputByDefault) {
   auto p = parse({"--script", "play.txt"});
   ASSERT_EQ(p.error, "");
@@ -76,13 +114,24 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
   EXPECT_NE(parse({"--headless", "--record", "r.txt"}).error, "");
   EXPECT_NE(parse({"--headless", "--shot", "s.png"}).error, "");
   EXPECT_NE(parse({"--shot-after", "soon"}).error, "");
+  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+           {"--start"},
+           {"--set"},
+           {"--set", "LoadingScene::sceneNum"},
+           {"--set", "=2"},
+           {"--set", "LoadingScene::sceneNum=two"},
+           {"--set", "LoadingScene::sceneNum=99999999999"},
+           {"--headless", "--start", "MainScene"},
+           {"--script", "s.txt", "--set", "LoadingScene::sceneNum=2"},
+       })
+    EXPECT_NE(parse(args).error, "") << args.back();
 }
 
 TEST(Options, HelpNamesEveryOption) {
   EXPECT_TRUE(parse({"--help"}).options.help);
   std::string u = desktop::usage("velmora");
   for (const char* o : {"--size", "--headless", "--script", "--trace", "--record", "--java-host",
-                        "--seed", "--help", "--shot"})
+                        "--seed", "--help", "--shot", "--start", "--set"})
     EXPECT_NE(u.find(o), std::string::npos) << o;
 }
 

@@ -66,6 +66,31 @@ TEST_F(ProgramTest, AHeadlessScriptTracesAndTakesAScreenshot) {
   SDL_FreeSurface(s);
 }
 
+TEST_F(ProgramTest, AHeadlessScriptGoesToAScenePastTheLoadingScene) {
+  write("script.txt",
+        "set LoadingScene::sceneNum 2\nget LoadingScene::sceneNum\ngoto LoadingScene\n"
+        "host answer isInterstialClosed true\nwait 2\ngoto Nowhere\nquit\n");
+  EXPECT_EQ(run("", "--headless --script '" + path("script.txt") + "' --trace '" +
+                        path("trace.txt") + "'"),
+            1);  // the bad line
+  std::string trace = read("trace.txt");
+  EXPECT_NE(trace.find("1 var LoadingScene::sceneNum 2\n"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("1 scene LoadingScene\n"), std::string::npos) << trace;
+  EXPECT_NE(trace.find(" scene HairSelectionScene\n"), std::string::npos) << trace;
+  EXPECT_NE(trace.find(" error 6: goto: no scene class \"Nowhere\""), std::string::npos) << trace;
+}
+
+TEST_F(ProgramTest, AMisspeltStartOrSettingIsRefusedBeforeAnyWindow) {
+  EXPECT_EQ(run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--start HairStyle4Scene"),
+            2);
+  EXPECT_NE(read("stderr.txt").find("--start: no scene class \"HairStyle4Scene\""),
+            std::string::npos)
+      << read("stderr.txt");
+  EXPECT_EQ(run("", "--set DressUpScene::DressSelected=6"), 2);
+  EXPECT_NE(read("stderr.txt").find("DressUpScene::DressSelected takes 1 to 5, not 6"),
+            std::string::npos);
+}
+
 TEST_F(ProgramTest, AWindowedSessionRunsInRealTimeAndRecordsAReplayableScript) {
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(

@@ -7,15 +7,19 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/app_entry.h"
+#include "app/game_catalog.h"
+#include "app/loading_scene.h"
 #include "desktop/headless/headless.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
+#include "makeup_dressup/dress_up_scene.h"
 #include "tests/support/test_pictures.h"
 #include "tests/support/test_support.h"
 
@@ -60,6 +64,7 @@ class SessionTest : public ::testing::Test {
     desktop::SessionSettings s;
     s.options = o;
     s.createApplication = [] { velmora_app_init(nullptr); };
+    s.catalog = &velmora::gameCatalog();
     if (!studio.empty()) s.resourceRoots.push_back(studio);
     s.resourceRoots.push_back(VELMORA_RESOURCES_DIR);
     s.resourceRoots.push_back(VELMORA_GENERATED_RESOURCES_DIR);
@@ -356,6 +361,95 @@ TEST_F(SessionTest, FingersBetweenPixelsAreTakenAtTheNearestWholePixel) {
     EXPECT_NEAR(pixel.y, 201, 1e-3) << line;
   }
   EXPECT_EQ(touches, 2);
+}
+
+// The choice variables outlive a session: put back what a test changed.
+class ChoicesPutBack {
+ public:
+  ~ChoicesPutBack() {
+    velmora::LoadingScene::sceneNum = sceneNum_;
+    velmora::DressUpScene::DressSelected = dress_;
+  }
+  int sceneNum() const { return sceneNum_; }
+
+ private:
+  int sceneNum_ = velmora::LoadingScene::sceneNum;
+  int dress_ = velmora::DressUpScene::DressSelected;
+};
+
+TEST_F(SessionTest, StartAndSetOpenTheWindowAtASceneWithChoicesMade) {
+  ChoicesPutBack putBack;
+  desktop::Options o;
+  o.start = "LoadingScene";
+  o.sets = {{"LoadingScene::sceneNum", 3}, {"DressUpScene::DressSelected", 2}};
+  auto& s = start(o);
+  EXPECT_EQ(scene(), "LoadingScene");
+  EXPECT_EQ(runner().frameCount(), 1u);  // straight after the start-up frame
+  EXPECT_EQ(velmora::LoadingScene::sceneNum, 3);
+  EXPECT_EQ(velmora::DressUpScene::DressSelected, 2);
+  // The loading scene leads where sceneNum says once the interstitial closes itself.
+  for (int i = 0; i < 60 * 15 && scene() == "LoadingScene"; ++i) s.step(1);
+  EXPECT_EQ(scene(), "DressUpScene");
+}
+
+TEST_F(SessionTest, AnUnknownStartOrSettingStopsTheLaunch) {
+  struct Case {
+    std::string start;
+    std::vector<desktop::Options::Setting> sets;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"HairStyle9Scene", {}, "--start: no scene class \"HairStyle9Scene\" (known: MainScene,"},
+      {"", {{"LoadingScene::sceneNum", 4}}, "--set: LoadingScene::sceneNum takes 1 to 3, not 4"},
+      {"", {{"sceneNum", 1}}, "--set: no variable \"sceneNum\" (known: LoadingScene::sceneNum,"},
+  };
+  ChoicesPutBack putBack;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    desktop::SessionSettings settings;
+    settings.options.start = c.start;
+    settings.options.sets = c.sets;
+    settings.createApplication = [] { velmora_app_init(nullptr); };
+    settings.catalog = &velmora::gameCatalog();
+    settings.resourceRoots = {VELMORA_RESOURCES_DIR, VELMORA_GENERATED_RESOURCES_DIR};
+    desktop::WindowSession session(std::move(settings));
+    std::string error;
+    EXPECT_FALSE(session.launch(&error));
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+  }
+  EXPECT_EQ(velmora::LoadingScene::sceneNum, putBack.sceneNum());
+}
+
+TEST_F(SessionTest, ARecordingStartsWithTheSettingsAndTheSceneAndReplaysTheSame) {
+  ChoicesPutBack putBack;
+  desktop::Options o;
+  o.record = path("rec.txt");
+  o.trace = path("live.txt");
+  o.start = "LoadingScene";
+  o.sets = {{"LoadingScene::sceneNum", 2}};
+  auto& s = start(o);
+  for (int i = 0; i < 60 * 15 && scene() != "HairSelectionScene"; ++i) s.step(1);
+  EXPECT_EQ(scene(), "HairSelectionScene");
+  s.step(10);
+  session_->shutdown();
+
+  std::string rec = read("rec.txt");
+  EXPECT_NE(rec.find("seed 1\nset LoadingScene::sceneNum 2\ngoto LoadingScene\n"),
+            std::string::npos)
+      << rec;
+  velmora::LoadingScene::sceneNum = 1;  // the script must set it again
+  std::ifstream script(path("rec.txt"));
+  std::ostringstream replay;
+  headless::HeadlessOptions h;
+  h.createApplication = [] { velmora_app_init(nullptr); };
+  h.catalog = &velmora::gameCatalog();
+  h.resourceRoots = {VELMORA_RESOURCES_DIR, VELMORA_GENERATED_RESOURCES_DIR};
+  ASSERT_EQ(headless::runScript(script, replay, h), 0) << replay.str();
+  std::vector<std::string> kinds{"scene",      "fade",           "sound", "sound-loop",
+                                 "sound-stop", "sound-stop-all", "music", "host"};
+  auto live = grepLines(read("live.txt"), kinds);
+  EXPECT_EQ(live, grepLines(replay.str(), kinds)) << rec;
+  EXPECT_NE(std::find(live.begin(), live.end(), "1 scene LoadingScene"), live.end());
 }
 
 TEST_F(SessionTest, ARecordedSessionReplaysHeadlessFrameForFrame) {
