@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/audio.h"
+#include "engine/core/engine.h"
 #include "game_driver.h"
 #include "hair_styling/hair_style_scene.h"
 
@@ -26,6 +28,11 @@ inline constexpr const char* kClick = "sounds/click - button.mp3";
 inline constexpr const char* kCutting = "sounds/scissor cutting sound.mp3";
 inline constexpr const char* kSparkle = "sounds/sparkle.mp3";
 inline constexpr const char* kStroke = "hairbrush.mp3";
+
+// Picture `n` of a numbered family given by its folder, e.g. ("hairstyle/3/mid/", 71).
+inline std::string picture(const char* folder, int n) {
+  return std::string(folder) + std::to_string(n) + ".png";
+}
 
 template <class SceneClass>
 class HairTest : public ::testing::Test {
@@ -89,6 +96,33 @@ class HairTest : public ::testing::Test {
       ASSERT_NE(shown, nullptr) << "no guide arrow to follow at stroke " << i;
       strokeAlong(*shown);
     }
+  }
+
+  GuideArrow& arrow(int i) { return scene()->arrows[size_t(i)]; }
+  engine::Sprite* braid(int i) { return scene()->braids[size_t(i)]; }
+  // The index of the visible guide arrow, -1 for none.
+  int visibleArrow() {
+    int shown = -1;
+    for (size_t i = 0; i < scene()->arrows.size(); ++i)
+      if (scene()->arrows[i].arrow->isVisible()) shown = int(i);
+    return shown;
+  }
+  // Cut, comb icon, comb picked up where it rests.
+  void bringOutComb() {
+    cutAll();
+    d.tap(kToolIcon);
+    holdComb();
+  }
+  // Cutting loops still playing, from the audio record: each loop started, less those
+  // stopped by id, none after a stop of all effects.
+  int loopsPlaying() {
+    int loops = 0;
+    for (const engine::AudioEvent& e : d.context().audio.events()) {
+      if (e.kind == engine::AudioEvent::Kind::EffectLoop) ++loops;
+      if (e.kind == engine::AudioEvent::Kind::EffectStopAll) loops = 0;
+      if (e.kind == engine::AudioEvent::Kind::EffectStop) --loops;
+    }
+    return loops;
   }
 
   engine::Driver d = apptest::bootGame();
