@@ -1,8 +1,9 @@
-// HairStyle1Scene at its busiest: the scissors rubbed over the hair every
-// frame, so that two seconds of clippings are falling at once, the snip
-// animation running and the sparkle emitter bursting. Measures the headless
-// frame step (one move a frame, as the desktop delivers them) and one frame
-// drawn by the software renderer at 640 x 960.
+// The hairstyle scenes at their busiest: the scissors rubbed over the hair
+// every frame, so that two seconds of clippings are falling at once, the snip
+// animation running and the sparkle emitter bursting. The cut is the same in
+// the three scenes; what differs is the hair and the nodes each scene builds.
+// Measures the headless frame step (one move a frame, as the desktop delivers
+// them) and one frame drawn by the software renderer at 640 x 960.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include "engine/driver/driver.h"
 #include "engine/sdl/frame_capture.h"
 #include "hair_styling/hair_style1_scene.h"
+#include "hair_styling/hair_style2_scene.h"
+#include "hair_styling/hair_style3_scene.h"
 #include "salon/tool_feedback.h"
 
 namespace {
@@ -25,6 +28,7 @@ constexpr int kFallingFrames = 120;  // a clipping falls for 2 s
 constexpr int kCutMoves = 250;       // the cut is done on the 250th
 constexpr int kBurstEvery = 60;
 
+template <class SceneClass>
 class BusyHairStyle {
  public:
   BusyHairStyle() {
@@ -41,7 +45,7 @@ class BusyHairStyle {
 
   // A fresh scene with the scissors held and two seconds of clippings falling.
   void restart() {
-    engine::runner().replaceScene(velmora::HairStyle1Scene::createScene());
+    engine::runner().replaceScene(SceneClass::createScene());
     driver_->frames(1);
     driver_->tap(kScissorIcon);
     driver_->down(kScissorsHome);
@@ -51,7 +55,7 @@ class BusyHairStyle {
   // One cutting move and its frame; the emitter bursts again once a second.
   void rub() {
     if (moves_ % kBurstEvery == 0)
-      velmora::salon::sparkleBurst(driver_->scene<velmora::HairStyle1Scene>()->sparkle);
+      velmora::salon::sparkleBurst(driver_->scene<SceneClass>()->sparkle);
     driver_->move({moves_ % 2 ? 240.0f : 236.0f, 520});
     ++moves_;
   }
@@ -62,8 +66,9 @@ class BusyHairStyle {
   int moves_ = 0;
 };
 
-void BM_HairStyle1BusiestFrameStep(benchmark::State& state) {
-  BusyHairStyle busy;
+template <class SceneClass>
+void BM_BusiestFrameStep(benchmark::State& state) {
+  BusyHairStyle<SceneClass> busy;
   for (auto _ : state) {
     if (busy.nearlyCut()) {
       state.PauseTiming();
@@ -72,15 +77,15 @@ void BM_HairStyle1BusiestFrameStep(benchmark::State& state) {
     }
     busy.rub();
   }
-  auto* scene = busy.driver().scene<velmora::HairStyle1Scene>();
+  auto* scene = busy.driver().template scene<SceneClass>();
   state.counters["clippings"] = double(scene->clippings->count());
   state.counters["particles"] = double(scene->sparkle->particles().size());
 }
-BENCHMARK(BM_HairStyle1BusiestFrameStep)->Unit(benchmark::kMicrosecond);
 
-void BM_HairStyle1BusiestSoftwareFrame(benchmark::State& state) {
+template <class SceneClass>
+void BM_BusiestSoftwareFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
-  BusyHairStyle busy;
+  BusyHairStyle<SceneClass> busy;
   busy.driver().frames(10);  // the burst in full flow
   {
     engine::sdl::OffscreenCanvas canvas({640, 960});
@@ -97,7 +102,15 @@ void BM_HairStyle1BusiestSoftwareFrame(benchmark::State& state) {
     state.counters["particles"] = canvas.scene().stats().particles;
   }
 }
-BENCHMARK(BM_HairStyle1BusiestSoftwareFrame)->Unit(benchmark::kMillisecond);
+using velmora::HairStyle1Scene;
+using velmora::HairStyle2Scene;
+using velmora::HairStyle3Scene;
+BENCHMARK_TEMPLATE(BM_BusiestFrameStep, HairStyle1Scene)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_BusiestFrameStep, HairStyle2Scene)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_BusiestFrameStep, HairStyle3Scene)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_BusiestSoftwareFrame, HairStyle1Scene)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_BusiestSoftwareFrame, HairStyle2Scene)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_BusiestSoftwareFrame, HairStyle3Scene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
