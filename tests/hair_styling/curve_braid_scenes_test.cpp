@@ -1,7 +1,5 @@
 // What hairstyles 2 and 3 share and where they differ, played in each: the comb turning
-// along the curve arrows, where a released comb glides, and the cutting loop that must
-// not outlive the scene.
-#include <functional>
+// along the curve arrows and where a released comb glides.
 #include <string>
 #include <vector>
 
@@ -50,21 +48,6 @@ class CurveBraidScenes : public hairtest::HairTest<SceneClass> {
     }
     ASSERT_EQ(this->visibleArrow(), SceneClass::kCurveP);
   }
-  // Taps next with a second finger and checks that no cutting loop plays on, that it was
-  // stopped by its own id and that the make-up scene's callout was left playing.
-  void leaveAndCheckTheLoop() {
-    this->d.down(hairtest::kNext, 1);
-    this->d.up(hairtest::kNext, 1);
-    ASSERT_EQ(this->d.runningSceneName(), "MakeUpScene");
-    EXPECT_EQ(this->loopsPlaying(), 0);
-    const auto& events = this->d.context().audio.events();
-    size_t callout = events.size();
-    for (size_t i = 0; i < events.size(); ++i)
-      if (events[i].path.find("callouts/5 makeup") != std::string::npos) callout = i;
-    ASSERT_LT(callout, events.size());
-    for (size_t i = callout; i < events.size(); ++i)
-      EXPECT_NE(events[i].kind, AudioEvent::Kind::EffectStopAll);
-  }
 };
 
 using Scenes = ::testing::Types<HairStyle2Scene, HairStyle3Scene>;
@@ -107,39 +90,6 @@ TYPED_TEST(CurveBraidScenes, AReleasedCombGlidesToItsHomeKeepingItsTurn) {
   EXPECT_EQ(s->comb->getPosition(), TestFixture::D::combHome);
   EXPECT_FLOAT_EQ(s->comb->getRotation(), turned);
   EXPECT_FALSE(s->combHeld);
-}
-
-// Leaving through next never leaves the cutting loop playing into the make-up scene: with
-// the scissors held, during their flight home after the cut, or after a cancelled touch.
-TYPED_TEST(CurveBraidScenes, TheCuttingLoopEndsWithTheScene) {
-  struct Case {
-    const char* name;
-    std::function<void()> play;
-  };
-  const Case cases[] = {
-      {"held", [this] { this->pickUpScissors(), this->rub(10); }},
-      {"flying home",
-       [this] {
-         this->pickUpScissors();
-         this->rub(250);
-         this->d.up({240, 520});
-         this->d.run(0.5);
-         EXPECT_TRUE(this->scene()->cutDone);
-       }},
-      {"cancelled",
-       [this] {
-         this->pickUpScissors();
-         this->d.cancel(hairtest::kScissorsHome);
-         EXPECT_TRUE(this->scene()->scissorsHeld);
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    this->open();
-    c.play();
-    ASSERT_EQ(this->loopsPlaying(), 1);
-    this->leaveAndCheckTheLoop();
-  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/audio.h"
 #include "engine/core/engine.h"
 #include "game_driver.h"
+#include "hair_styling/hair_selection_scene.h"
 #include "hair_styling/hair_style_scene.h"
 
 namespace hairtest {
@@ -44,6 +45,17 @@ class HairTest : public ::testing::Test {
     engine::runner().replaceScene(SceneClass::createScene());
     d.frames(1);
     ASSERT_EQ(d.runningSceneName(), SceneClass::kClassName);
+    d.clearRecords();
+  }
+  // Reaches the scene as a player does: the hairstyle choice, its cards landed, card `n`.
+  void chooseFromTheCards(int n) {
+    const Vec2 cards[3] = {{216, 618.87f}, {448, 420.28f}, {220, 217.75f}};
+    engine::runner().replaceScene(velmora::HairSelectionScene::createScene());
+    d.frames(1);
+    d.run(6.1);
+    d.tap(cards[n - 1]);
+    ASSERT_EQ(d.runningSceneName(), SceneClass::kClassName);
+    ASSERT_EQ(velmora::HairSelectionScene::HairSelected, n);
     d.clearRecords();
   }
   SceneClass* scene() { return d.scene<SceneClass>(); }

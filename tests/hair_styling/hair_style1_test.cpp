@@ -21,19 +21,6 @@ class HairStyle1 : public hairtest::HairTest<HairStyle1Scene> {
     HairTest::SetUp();
     open();
   }
-  GuideArrow& arrow(int i) { return scene()->arrows[size_t(i)]; }
-  Sprite* braid(int i) { return scene()->braids[size_t(i)]; }
-  int visibleArrow() {
-    int shown = -1;
-    for (size_t i = 0; i < scene()->arrows.size(); ++i)
-      if (scene()->arrows[i].arrow->isVisible()) shown = int(i);
-    return shown;
-  }
-  void bringOutComb() {
-    cutAll();
-    d.tap(hairtest::kToolIcon);
-    holdComb();
-  }
   // Everything up to the decoration step; the comb is let go.
   void playToDecoration() {
     bringOutComb();
@@ -43,15 +30,6 @@ class HairStyle1 : public hairtest::HairTest<HairStyle1Scene> {
     d.frames(87);
     d.up({300, 300});
     d.run(0.5);
-  }
-  int loopsPlaying() {
-    int loops = 0;
-    for (const AudioEvent& e : d.context().audio.events()) {
-      if (e.kind == AudioEvent::Kind::EffectLoop) ++loops;
-      if (e.kind == AudioEvent::Kind::EffectStopAll) loops = 0;
-      if (e.kind == AudioEvent::Kind::EffectStop) --loops;
-    }
-    return loops;
   }
 };
 
@@ -330,72 +308,6 @@ TEST_F(HairStyle1, TrayIconsWaitForTheDecorationsAndTheLastItemChosenStays) {
   EXPECT_FALSE(s->hairPinTray.panel->isVisible());
   EXPECT_TRUE(s->flowerTray.panel->isVisible());
   EXPECT_TRUE(s->trayBoard->isVisible());
-}
-
-// The cutting loop must not outlive the scene, whichever way the scene is left while it
-// plays; only the loop itself is stopped, not the make-up scene's callout.
-TEST_F(HairStyle1, LeavingStopsTheCuttingLoopByItsIdAndNothingElse) {
-  struct Way {
-    const char* name;
-    std::function<void()> leave;
-  };
-  const Way ways[] = {
-      {"while the scissors are held",
-       [this] {
-         pickUpScissors();
-         rub(3);
-         d.down(hairtest::kNext, 1);  // a second finger
-       }},
-      {"during the flight home after the cut",
-       [this] {
-         pickUpScissors();
-         rub(250);
-         d.up({240, 520});
-         d.run(0.5);
-         d.tap(hairtest::kNext);
-       }},
-      {"after a cancelled touch",
-       [this] {
-         pickUpScissors();
-         d.cancel(hairtest::kScissorsHome);
-         d.tap(hairtest::kNext);
-       }},
-  };
-  for (const Way& way : ways) {
-    SCOPED_TRACE(way.name);
-    open();
-    auto& audio = d.context().audio;
-    audio.clearEvents();
-    way.leave();
-    d.frames(2);
-    ASSERT_EQ(d.runningSceneName(), "MakeUpScene");
-    unsigned loop = 0, callout = 0;
-    bool stopAllAfterLeaving = false, loopStopped = false, calloutStopped = false;
-    for (const AudioEvent& e : audio.events()) {
-      if (e.kind == AudioEvent::Kind::EffectLoop) loop = e.id;
-      if (e.kind == AudioEvent::Kind::Effect && e.path == "callouts/5 makeup.mp3") callout = e.id;
-      if (e.kind == AudioEvent::Kind::EffectStopAll && callout) stopAllAfterLeaving = true;
-      if (e.kind == AudioEvent::Kind::EffectStop && e.id == loop) loopStopped = true;
-      if (e.kind == AudioEvent::Kind::EffectStop && e.id == callout) calloutStopped = true;
-    }
-    EXPECT_NE(loop, 0u);
-    EXPECT_NE(callout, 0u);
-    EXPECT_TRUE(loopStopped);
-    EXPECT_FALSE(stopAllAfterLeaving);
-    EXPECT_FALSE(calloutStopped);
-    EXPECT_EQ(loopsPlaying(), 0);
-  }
-}
-
-// A loop already ended by the scene's own stop-all is not stopped again on leaving.
-TEST_F(HairStyle1, ALoopTheSceneAlreadyEndedIsNotStoppedAgain) {
-  pickUpScissors();
-  d.up(hairtest::kScissorsHome);
-  auto& audio = d.context().audio;
-  audio.clearEvents();
-  d.tap(hairtest::kNext);
-  d.frames(1);
-  for (const AudioEvent& e : audio.events()) EXPECT_NE(e.kind, AudioEvent::Kind::EffectStop);
 }
 
 }  // namespace

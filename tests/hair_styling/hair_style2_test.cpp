@@ -69,7 +69,8 @@ TEST_F(HairStyle2, BuiltWithItsOwnBraidsArrowsAndSlots) {
   EXPECT_FALSE(d.context().scheduler.isUpdateScheduled(s));
 }
 
-TEST_F(HairStyle2, PlayedThroughFromTheCutToTheMakeUpScene) {
+TEST_F(HairStyle2, PickedFromTheCardsAndPlayedThroughToTheMakeUpScene) {
+  chooseFromTheCards(2);
   auto* s = scene();
   // The cut: the loop starts before the click.
   pickUpScissors();

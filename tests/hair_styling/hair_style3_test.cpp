@@ -56,7 +56,8 @@ TEST_F(HairStyle3, BuiltWithItsOwnBraidsArrowsAndSlots) {
   EXPECT_GT(arrow(S::kTrigger).arrow->orderOfArrival(), s->branchSlots[0]->orderOfArrival());
 }
 
-TEST_F(HairStyle3, PlayedThroughFromTheCutToTheMakeUpScene) {
+TEST_F(HairStyle3, PickedFromTheCardsAndPlayedThroughToTheMakeUpScene) {
+  chooseFromTheCards(3);
   auto* s = scene();
   pickUpScissors();
   EXPECT_EQ(d.sounds(),
