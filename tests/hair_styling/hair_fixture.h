@@ -110,6 +110,21 @@ class HairTest : public ::testing::Test {
     }
   }
 
+  // Tray icon, then item `n` of its tray at the item's middle, as a player picks it.
+  void pick(Vec2 trayIcon, const velmora::salon::ItemTray& tray, int n) {
+    d.tap(trayIcon);
+    engine::Sprite* item = tray.items->get(size_t(n - 1));
+    engine::Size size = item->getContentSize();
+    d.tap(item->convertToWorldSpace({size.width / 2, size.height / 2}));
+  }
+  // Every slot of a group shown with `picture`.
+  static void expectDressed(const std::vector<engine::Sprite*>& slots, const std::string& picture) {
+    for (engine::Sprite* slot : slots) {
+      EXPECT_TRUE(slot->isVisible());
+      EXPECT_EQ(slot->picturePath(), picture);
+    }
+  }
+
   GuideArrow& arrow(int i) { return scene()->arrows[size_t(i)]; }
   engine::Sprite* braid(int i) { return scene()->braids[size_t(i)]; }
   // The index of the visible guide arrow, -1 for none.

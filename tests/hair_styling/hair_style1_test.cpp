@@ -146,20 +146,12 @@ TEST_F(HairStyle1, PlayedThroughFromTheCutToTheMakeUpScene) {
   // Decorations from each tray.
   d.run(0.3);
   int sparklesBefore = apptest::count(d.sounds(), hairtest::kSparkle);
-  d.tap(hairtest::kHairPinIcon);
-  d.tap(s->hairPinTray.items->get(0)->convertToWorldSpace({45, 28}));
-  d.tap(hairtest::kBunchIcon);
-  d.tap(s->bunchTray.items->get(2)->convertToWorldSpace({38, 30}));
-  d.tap(hairtest::kFlowerIcon);
-  d.tap(s->flowerTray.items->get(1)->convertToWorldSpace({30, 28}));
-  for (Sprite* slot : s->hairPinSlots)
-    EXPECT_EQ(slot->picturePath(), "hairstyle/decoration/hair pins/1.png");
-  for (Sprite* slot : s->branchSlots) {
-    EXPECT_TRUE(slot->isVisible());
-    EXPECT_EQ(slot->picturePath(), "hairstyle/decoration/flower branch/3.png");
-  }
-  for (Sprite* slot : s->flowerSlots)
-    EXPECT_EQ(slot->picturePath(), "hairstyle/decoration/flowers/2.png");
+  pick(hairtest::kHairPinIcon, s->hairPinTray, 1);
+  pick(hairtest::kBunchIcon, s->bunchTray, 3);
+  pick(hairtest::kFlowerIcon, s->flowerTray, 2);
+  expectDressed(s->hairPinSlots, "hairstyle/decoration/hair pins/1.png");
+  expectDressed(s->branchSlots, "hairstyle/decoration/flower branch/3.png");
+  expectDressed(s->flowerSlots, "hairstyle/decoration/flowers/2.png");
   EXPECT_EQ(apptest::count(d.sounds(), hairtest::kSparkle), sparklesBefore);
 
   d.tap(hairtest::kNext);

@@ -149,20 +149,14 @@ TEST_F(HairStyle2, PickedFromTheCardsAndPlayedThroughToTheMakeUpScene) {
 
   // Decorations: every item tap bursts the sparkle, also the same item again.
   int sparkles = sounds(kSparkle);
-  d.tap(hairtest::kHairPinIcon);
-  d.tap(s->hairPinTray.items->get(0)->convertToWorldSpace({45, 28}));
-  d.tap(s->hairPinTray.items->get(0)->convertToWorldSpace({45, 28}));
-  d.tap(hairtest::kBunchIcon);
-  d.tap(s->bunchTray.items->get(2)->convertToWorldSpace({38, 30}));
-  d.tap(hairtest::kFlowerIcon);
-  d.tap(s->flowerTray.items->get(1)->convertToWorldSpace({30, 28}));
+  pick(hairtest::kHairPinIcon, s->hairPinTray, 1);
+  pick(hairtest::kHairPinIcon, s->hairPinTray, 1);
+  pick(hairtest::kBunchIcon, s->bunchTray, 3);
+  pick(hairtest::kFlowerIcon, s->flowerTray, 2);
   EXPECT_EQ(sounds(kSparkle), sparkles + 4);
-  EXPECT_TRUE(s->hairPinSlots[0]->isVisible());
-  EXPECT_EQ(s->hairPinSlots[0]->picturePath(), "hairstyle/decoration/hair pins/1.png");
-  for (Sprite* slot : s->branchSlots)
-    EXPECT_EQ(slot->picturePath(), "hairstyle/decoration/flower branch/3.png");
-  for (Sprite* slot : s->flowerSlots)
-    EXPECT_EQ(slot->picturePath(), "hairstyle/decoration/flowers/2.png");
+  expectDressed(s->hairPinSlots, "hairstyle/decoration/hair pins/1.png");
+  expectDressed(s->branchSlots, "hairstyle/decoration/flower branch/3.png");
+  expectDressed(s->flowerSlots, "hairstyle/decoration/flowers/2.png");
 
   d.tap(hairtest::kNext);
   EXPECT_EQ(d.runningSceneName(), "MakeUpScene");

@@ -135,21 +135,13 @@ TEST_F(HairStyle3, PickedFromTheCardsAndPlayedThroughToTheMakeUpScene) {
 
   // Decorations: both pins, all four branches and flowers; no sparkle.
   int sparkles = sounds(kSparkle);
-  d.tap(hairtest::kHairPinIcon);
-  d.tap(s->hairPinTray.items->get(1)->convertToWorldSpace({45, 28}));
-  d.tap(hairtest::kBunchIcon);
-  d.tap(s->bunchTray.items->get(0)->convertToWorldSpace({38, 30}));
-  d.tap(hairtest::kFlowerIcon);
-  d.tap(s->flowerTray.items->get(3)->convertToWorldSpace({30, 28}));
+  pick(hairtest::kHairPinIcon, s->hairPinTray, 2);
+  pick(hairtest::kBunchIcon, s->bunchTray, 1);
+  pick(hairtest::kFlowerIcon, s->flowerTray, 4);
   EXPECT_EQ(sounds(kSparkle), sparkles);
-  for (Sprite* slot : s->hairPinSlots)
-    EXPECT_EQ(slot->picturePath(), "hairstyle/decoration/hair pins/2.png");
-  for (Sprite* slot : s->branchSlots) {
-    EXPECT_TRUE(slot->isVisible());
-    EXPECT_EQ(slot->picturePath(), "hairstyle/decoration/flower branch/1.png");
-  }
-  for (Sprite* slot : s->flowerSlots)
-    EXPECT_EQ(slot->picturePath(), "hairstyle/decoration/flowers/4.png");
+  expectDressed(s->hairPinSlots, "hairstyle/decoration/hair pins/2.png");
+  expectDressed(s->branchSlots, "hairstyle/decoration/flower branch/1.png");
+  expectDressed(s->flowerSlots, "hairstyle/decoration/flowers/4.png");
 
   d.tap(hairtest::kNext);
   EXPECT_EQ(d.runningSceneName(), "MakeUpScene");
