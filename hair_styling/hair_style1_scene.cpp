@@ -43,9 +43,6 @@ const HairStyleTable kTable{
     .flowerSlots = {{{362, 121.69f}}, {{326, 57.47f}}, {{152, 54.08f}}, {{113, 108.17f}}},
     .hairPinSlots = {{{341, 622.82f}}, {{145, 620.28f}, 1, true}},
     .clippingRoom = 1000,
-    .loopBeforeClick = false,
-    .combHome = {272, 92.25f},
-    .itemTapsSparkle = false,
 };
 
 }  // namespace

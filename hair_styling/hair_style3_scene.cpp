@@ -100,8 +100,6 @@ const HairStyleTable kTable{
     .hairPinSlots = {{{296, 649.86f}, 1, true}, {{288, 588.17f}, 1, true}},
     .clippingRoom = 20,
     .loopBeforeClick = true,
-    .combHome = {272, 92.25f},
-    .itemTapsSparkle = false,
 };
 
 }  // namespace

@@ -107,9 +107,10 @@ struct HairStyleTable {
   std::vector<BraidStage> stages;  // in order
   std::vector<DecorationSlot> branchSlots, flowerSlots, hairPinSlots;
   size_t clippingRoom;
-  bool loopBeforeClick;   // the scissors' pick-up starts the cutting loop before the click
-  engine::Vec2 combHome;  // where a released comb glides
-  bool itemTapsSparkle;   // every item tap also bursts the sparkle emitter
+  // Where the scenes part from hairstyle 1; the defaults are its ways.
+  bool loopBeforeClick = false;        // the scissors' pick-up starts the loop first
+  engine::Vec2 combHome{272, 92.25f};  // where a released comb glides
+  bool itemTapsSparkle = false;        // every item tap also bursts the sparkle emitter
 };
 
 class HairStyleScene : public SceneFrameBase {
