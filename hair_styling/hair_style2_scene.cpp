@@ -44,6 +44,7 @@ BraidStage miniStage(int braid, End end, engine::Vec2 triggerAt = {}) {
 
 const HairStyleTable kTable{
     .newHair = {"hairstyle/2/1.png", {232, 447.04f}},
+    // The curve braid, the mini braids from 6 on the left down to 1, the long braids.
     .braids =
         {{.picture = "hairstyle/2/curve/6.png", .position = {276, 657.61f}, .z = 6},
          {.picture = kMiniBuiltAs, .position = {127, 662.54f}, .rotation = -40},
