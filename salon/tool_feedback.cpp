@@ -23,16 +23,18 @@ void runTapSquash(engine::Node* node, ScalePair first, ScalePair second, ScalePa
   node->runAction(sequence({step(first), step(second), step(last)}));
 }
 
-void runPopIn(engine::Node* node, float seconds, bool delayed) {
+void runPopIn(engine::Node* node, float seconds, bool delayed, std::function<void()> then) {
   using namespace engine;
   node->runAction(sequence({delayed ? delay(kPopDelaySeconds) : nullptr,
-                            easeElasticInOut(scaleTo(seconds, 1), kElasticPeriod)}));
+                            easeElasticInOut(scaleTo(seconds, 1), kElasticPeriod),
+                            then ? callFunc(std::move(then)) : nullptr}));
 }
 
-void runPopOut(engine::Node* node, bool delayed) {
+void runPopOut(engine::Node* node, bool delayed, std::function<void()> then) {
   using namespace engine;
   node->runAction(sequence({delayed ? delay(kPopDelaySeconds) : nullptr,
-                            easeElasticInOut(scaleTo(kPopOutSeconds, 0), kElasticPeriod)}));
+                            easeElasticInOut(scaleTo(kPopOutSeconds, 0), kElasticPeriod),
+                            then ? callFunc(std::move(then)) : nullptr}));
 }
 
 void runFallAway(engine::Node* node, float seconds) {

@@ -28,12 +28,13 @@ void runTapSquash(engine::Node* node, ScalePair first = {0.9f, 1}, ScalePair sec
                   ScalePair last = {1, 1});
 
 // Pop-in: from scale 0 to 1 over `seconds` with elastic in-out easing (period 0.3), after a
-// 1 s wait when `delayed`. The node should start at scale 0.
-void runPopIn(engine::Node* node, float seconds, bool delayed);
+// 1 s wait when `delayed`, then `then` (if given) in the same sequence. The node should
+// start at scale 0.
+void runPopIn(engine::Node* node, float seconds, bool delayed, std::function<void()> then = {});
 
 // Pop-out: to scale 0 over 0.1 s with elastic in-out easing (period 0.3), after a 1 s wait
-// when `delayed`. The node stays in the scene at scale 0.
-void runPopOut(engine::Node* node, bool delayed);
+// when `delayed`, then `then` (if given). The node stays in the scene at scale 0.
+void runPopOut(engine::Node* node, bool delayed, std::function<void()> then = {});
 
 // Fall away: 300 points down while fading out, both over `seconds`, no easing. The node
 // stays in the scene, transparent.

@@ -1,0 +1,502 @@
+// The spa played through the real game: every treatment and rinse in turn, the
+// loading hop to the hairstyle choice, and the tools' rules on the way.
+#include "rescue_spa/spa_scene.h"
+
+#include <vector>
+
+#include "app/loading_scene.h"
+#include "scene_fixture.h"
+
+using namespace engine;
+using velmora::SpaScene;
+using Tool = SpaScene::Tool;
+using Icon = SpaScene::Icon;
+
+namespace {
+
+constexpr Vec2 kCoverButton{572, 226.62f};
+constexpr Vec2 kNextButton{570, 760.56f};
+constexpr Vec2 kFaceDrop{312, 507.04f};
+constexpr Vec2 kFaceDropLanded{298, 389.58f};
+constexpr Vec2 kShampooDrop{339, 686.20f};
+constexpr Vec2 kShampooDropLanded{238, 599.16f};
+constexpr Vec2 kLeftEye{161, 467.32f};
+constexpr Vec2 kRightEye{306, 467.32f};
+constexpr Vec2 kFacialLayer{232, 425.07f};
+constexpr Vec2 kMaskLayer{236, 476.62f};
+constexpr const char* kBubbles = "sounds/bubbles.mp3";
+constexpr const char* kPluck = "sounds/pimple removing.mp3";
+constexpr const char* kSpray = "spray.mp3";
+constexpr const char* kShower = "shower.mp3";
+
+class SpaTest : public rstest::SceneTest<SpaScene> {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    open();
+  }
+  Sprite* icon(Icon i) { return scene()->icons[i]; }
+  Sprite* tool(Tool t) { return scene()->tool(t); }
+  Vec2 home(Tool t) { return scene()->tools[t].home(); }
+  // A point on the icon a little off its centre: an icon at scale 0 is never hit there.
+  Vec2 onIcon(Icon i) { return icon(i)->getPosition() + Vec2{10, 10}; }
+  void tapIcon(Icon i) { d.tap(onIcon(i)); }
+  bool happy() { return scene()->happyLips->isVisible() && !scene()->sadLips->isVisible(); }
+  bool locked(Icon i) { return icon(i)->getColor() == Color3B{128, 128, 128}; }
+  static std::vector<Vec2> positions(const SpaScene::List& list) {
+    std::vector<Vec2> at;
+    for (Sprite* s : list.items()) at.push_back(s->getPosition());
+    return at;
+  }
+  // Where the finger must be for a point that `tip` carries to land on `spot`.
+  Vec2 fingerFor(Node* tool, Node* tip, Vec2 spot, Vec2 fingerOffset = {0, 0}) {
+    Vec2 tipAt = onScreen(tip);
+    return spot - (tipAt - tool->getPosition()) - fingerOffset;
+  }
+
+  // --- the treatments, as a player does them ---
+  void openCover() {
+    d.tap(kCoverButton);
+    d.run(1.6);  // the first icons have popped in
+  }
+  void pour(Tool bottle, Vec2 drop, double settle) {
+    dragThrough(home(bottle), {{home(bottle).x, 300}, drop});
+    d.run(settle);
+  }
+  // The sponge onto its fallen drop, then over every blob of its list.
+  void raiseAll(Tool sponge, Vec2 landedDrop, const SpaScene::List& foam) {
+    std::vector<Vec2> blobs = positions(foam);
+    d.down(home(sponge));
+    d.move(landedDrop);
+    for (Vec2 blob : blobs) d.move(blob);
+    d.up(blobs.back());
+    d.run(1.1);  // flies home, then the shower may start
+  }
+  void paintOver(Tool brush, Vec2 centre, int moves) {
+    d.down(home(brush));
+    for (int i = 0; i < moves; ++i) d.move(centre + Vec2{float(i % 2), 0});
+    d.up(centre);
+  }
+  void rinse(double wait) {
+    tapIcon(SpaScene::ShowerIcon);
+    d.run(wait);
+  }
+  void faceWash() {
+    tapIcon(SpaScene::FaceWashIcon);
+    pour(SpaScene::FaceWashBottle, kFaceDrop, 3.1);
+    faceWashRest();
+  }
+  // The face wash after the bottle has poured: sponge, foam, rinse 1.
+  void faceWashRest() {
+    tapIcon(SpaScene::FaceSpongeIcon);
+    raiseAll(SpaScene::FaceSponge, kFaceDropLanded, scene()->soapFoam);
+    rinse(3 + 1.6);
+  }
+  void darkCircles() {
+    tapIcon(SpaScene::CucumberIcon);
+    dragThrough(home(SpaScene::LeftCucumber), {{200, 300}, kLeftEye});
+    dragThrough(home(SpaScene::RightCucumber), {{330, 300}, kRightEye});
+    tapIcon(SpaScene::FacialPasteIcon);
+    paintOver(SpaScene::FacialBrush, kFacialLayer, 25);
+    d.run(0.4);
+    rinse(4 + 1.6);
+  }
+  void mask() {
+    tapIcon(SpaScene::MaskIcon);
+    paintOver(SpaScene::MaskBrush, kMaskLayer, 25);
+    d.run(0.4);
+    rinse(4 + 1.6);
+  }
+  void pimples() {
+    tapIcon(SpaScene::LotionIcon);
+    pour(SpaScene::LotionBottle, kFaceDrop, 3.1);
+    tapIcon(SpaScene::PimpleSpongeIcon);
+    raiseAll(SpaScene::PimpleSponge, kFaceDropLanded, scene()->pimpleBubbles);
+    rinse(3 + 1.6);
+  }
+  void eyebrows() {
+    tapIcon(SpaScene::TweezerIcon);
+    Sprite* tweezer = tool(SpaScene::Tweezer);
+    std::vector<Vec2> hairs = positions(scene()->leftBrowHairs);
+    for (Vec2 h : positions(scene()->rightBrowHairs)) hairs.push_back(h);
+    d.down(home(SpaScene::Tweezer));
+    d.move({300, 200});
+    for (Vec2 h : hairs) d.move(fingerFor(tweezer, scene()->tweezerTip, h, {-40, 0}));
+    d.up({300, 200});
+    d.run(1.6);  // flies home; the spray icon pops in at once
+  }
+  void insects() {
+    tapIcon(SpaScene::SprayIcon);
+    Sprite* spray = tool(SpaScene::Spray);
+    d.down(home(SpaScene::Spray));
+    d.move({300, 300});
+    for (Sprite* insect : scene()->insects)
+      d.move(fingerFor(spray, scene()->sprayCap, onScreen(insect)));
+    d.up({300, 300});
+    d.run(1.6);
+  }
+  void leaves() {
+    tapIcon(SpaScene::PickerIcon);
+    Sprite* picker = tool(SpaScene::LeafPicker);
+    d.down(home(SpaScene::LeafPicker));
+    d.move({300, 300});
+    for (Vec2 leaf : positions(scene()->hairLeaves))
+      d.move(fingerFor(picker, scene()->pickerTip, leaf));
+    d.up({300, 300});
+    d.run(1 + 1.6);
+  }
+  void shampoo() {
+    tapIcon(SpaScene::ShampooIcon);
+    pour(SpaScene::ShampooBottle, kShampooDrop, 4.1);
+    tapIcon(SpaScene::HairSpongeIcon);
+    raiseAll(SpaScene::HairSponge, kShampooDropLanded, scene()->hairFoam);
+  }
+};
+
+TEST_F(SpaTest, StartsSadWithEveryToolPutAwayAndOnlyTheCoverButtonToUse) {
+  SpaScene* s = scene();
+  d.frames(1);  // the locks are tint actions: they show from the first step on
+  EXPECT_TRUE(s->sadLips->isVisible());
+  EXPECT_FALSE(s->happyLips->isVisible());
+  for (int i = 0; i < SpaScene::kIconCount; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(icon(Icon(i))->getScale(), 0);
+    EXPECT_EQ(icon(Icon(i))->getTag(), i == SpaScene::ShowerIcon ? 2 : 1);
+  }
+  for (Icon lockedIcon : {SpaScene::FaceSpongeIcon, SpaScene::ShowerIcon, SpaScene::FacialPasteIcon,
+                          SpaScene::PimpleSpongeIcon, SpaScene::HairSpongeIcon})
+    EXPECT_TRUE(locked(lockedIcon)) << lockedIcon;
+  EXPECT_FALSE(locked(SpaScene::FaceWashIcon));
+  for (int t = 0; t < SpaScene::kToolCount; ++t) {
+    EXPECT_FALSE(tool(Tool(t))->isVisible()) << t;
+    EXPECT_EQ(tool(Tool(t))->getTag(), 1) << t;
+  }
+  EXPECT_EQ(s->shower->getTag(), 2);
+  EXPECT_EQ(s->facialLayer->getOpacity(), 0);
+  EXPECT_TRUE(s->facialLayer->isVisible());
+  EXPECT_EQ(s->maskLayer->getOpacity(), 0);
+  struct {
+    const SpaScene::List& list;
+    size_t count;
+  } lists[] = {{s->hairLeaves, 10},    {s->pickedLeaves, 0},  {s->dirtSpots, 4},
+               {s->pimples, 7},        {s->leftBrowHairs, 6}, {s->rightBrowHairs, 4},
+               {s->hairDust, 8},       {s->soapFoam, 50},     {s->raisedSoapFoam, 0},
+               {s->pimpleBubbles, 50}, {s->hairFoam, 104},    {s->raisedHairFoam, 0}};
+  for (auto& l : lists) EXPECT_EQ(l.list.items().size(), l.count);
+  EXPECT_EQ(positions(s->soapFoam), positions(s->pimpleBubbles));
+  EXPECT_FALSE(s->sparkle->isActive());
+  EXPECT_FALSE(s->sprayParticles->isActive());
+  EXPECT_TRUE(s->showerParticles->isActive());
+  EXPECT_FALSE(s->nextButton->isVisible());
+  EXPECT_EQ(sounds("callouts/4 spa.mp3"), 1);
+
+  // Insects fly and flap from the start.
+  Vec2 was = s->insects[0]->getPosition();
+  d.run(0.15);
+  EXPECT_NE(s->insects[0]->getPosition(), was);
+  EXPECT_EQ(s->insects[3]->picturePath(), "spa/hair spa/insects/2.png");
+
+  // Nothing but the cover button answers: taps on the upper icons' places do nothing
+  // (the lowest frame lies under the cover button itself).
+  for (Icon i : {SpaScene::FaceWashIcon, SpaScene::FaceSpongeIcon, SpaScene::CucumberIcon,
+                 SpaScene::MaskIcon, SpaScene::TweezerIcon})
+    tapIcon(i);
+  EXPECT_EQ(sounds(rstest::kClick), 0);
+  openCover();
+  EXPECT_EQ(sounds(rstest::kClick), 1);
+  EXPECT_EQ(s->coverButton->getTag(), 2);
+  EXPECT_EQ(icon(SpaScene::FaceWashIcon)->getScale(), 1);
+  EXPECT_TRUE(d.logLines().size() > 0);
+  d.tap(kCoverButton);  // opens once
+  EXPECT_EQ(sounds(rstest::kClick), 1);
+  d.run(0.5);
+  EXPECT_NEAR(s->trayCover->getPositionX(), 1072, 0.01f);
+}
+
+TEST_F(SpaTest, EveryTreatmentAndRinseThenTheLoadingHopToTheHairstyleChoice) {
+  SpaScene* s = scene();
+  openCover();
+
+  faceWash();
+  EXPECT_EQ(s->showerCount, 1);
+  EXPECT_TRUE(happy());
+  EXPECT_FALSE(s->faceDust->isVisible());
+  EXPECT_EQ(s->raisedSoapFoam.items().size(), 50u);
+  EXPECT_EQ(sounds(kBubbles), 50);
+  EXPECT_EQ(s->raisedSoapFoam.items().front()->getScale(), 0);  // shrunk away
+  EXPECT_EQ(icon(SpaScene::FaceWashIcon)->getScale(), 0);
+  EXPECT_EQ(icon(SpaScene::CucumberIcon)->getScale(), 1);
+  EXPECT_TRUE(locked(SpaScene::ShowerIcon));
+
+  darkCircles();
+  EXPECT_EQ(s->showerCount, 2);
+  EXPECT_EQ(s->facialLayer->getOpacity(), 0);  // rinsed off
+  EXPECT_EQ(s->darkCircleMark->getOpacity(), 0);
+  EXPECT_EQ(tool(SpaScene::LeftCucumber)->getTag(), 2);
+  EXPECT_EQ(tool(SpaScene::LeftCucumber)->getOpacity(), 0);
+  EXPECT_FALSE(s->topFrame->isVisible());
+  EXPECT_EQ(icon(SpaScene::MaskIcon)->getScale(), 1);
+
+  mask();
+  EXPECT_EQ(s->showerCount, 3);
+  for (Sprite* spot : s->dirtSpots.items()) EXPECT_FALSE(spot->isVisible());
+  EXPECT_TRUE(s->topFrame->isVisible());
+
+  pimples();
+  EXPECT_EQ(s->showerCount, 4);
+  EXPECT_EQ(sounds(kBubbles), 100);
+  for (Sprite* pimple : s->pimples.items()) EXPECT_FALSE(pimple->isVisible());
+  EXPECT_FALSE(s->topFrame->isVisible());
+  EXPECT_FALSE(s->bottomFrame->isVisible());
+  EXPECT_TRUE(s->middleFrame->isVisible());
+  EXPECT_EQ(icon(SpaScene::TweezerIcon)->getScale(), 1);
+
+  eyebrows();
+  EXPECT_EQ(sounds(kPluck), 10);
+  EXPECT_EQ(s->pluckedLeftBrowHairs.items().size(), 6u);
+  EXPECT_EQ(s->pluckedRightBrowHairs.items().size(), 4u);
+  EXPECT_FALSE(tool(SpaScene::Tweezer)->isVisible());
+  EXPECT_FALSE(happy());  // the eyebrows leave her sad
+  EXPECT_EQ(icon(SpaScene::SprayIcon)->getScale(), 1);
+
+  insects();
+  EXPECT_EQ(sounds(kSpray), 4);
+  for (Sprite* insect : s->insects) EXPECT_EQ(insect->getTag(), 2);
+  EXPECT_TRUE(happy());
+  EXPECT_FALSE(tool(SpaScene::Spray)->isVisible());
+
+  leaves();
+  EXPECT_EQ(sounds(kPluck), 20);
+  EXPECT_EQ(s->pickedLeaves.items().size(), 10u);
+  EXPECT_TRUE(s->topFrame->isVisible());
+  EXPECT_TRUE(s->bottomFrame->isVisible());
+  EXPECT_EQ(icon(SpaScene::ShowerIcon)->getScale(), 1);
+
+  shampoo();
+  EXPECT_EQ(sounds(kBubbles), 204);
+  EXPECT_EQ(s->raisedHairFoam.items().size(), 104u);
+  EXPECT_EQ(icon(SpaScene::ShowerIcon)->getTag(), 1);
+  EXPECT_FALSE(s->nextButton->isVisible());
+
+  rinse(3.1);
+  EXPECT_EQ(s->showerCount, 5);
+  EXPECT_TRUE(s->nextButton->isVisible());
+  for (Sprite* speck : s->hairDust.items()) EXPECT_FALSE(speck->isVisible());
+  d.run(1.6);
+  EXPECT_FALSE(s->topFrame->isVisible() || s->middleFrame->isVisible() ||
+               s->bottomFrame->isVisible());
+  rinse(0.1);  // the shower never answers again
+  EXPECT_EQ(s->showerCount, 5);
+  EXPECT_EQ(sounds(kShower), 5);
+  EXPECT_EQ(sounds(rstest::kSparkle), 13);  // one per finished tool
+
+  d.clearRecords();
+  d.setInterstitialClosed(true);
+  d.tap(kNextButton);
+  EXPECT_EQ(velmora::LoadingScene::sceneNum, 2);
+  ASSERT_GE(d.trace().size(), 2u);
+  EXPECT_EQ(d.trace()[0].kind, "sound-stop-all");
+  EXPECT_EQ(d.trace()[1].detail, rstest::kClick);
+  ASSERT_TRUE(d.runUntilScene("HairSelectionScene", 1));
+  std::vector<std::string> road;
+  for (const auto& e : d.trace())
+    if (e.kind == "scene") road.push_back(e.detail);
+  EXPECT_EQ(road, (std::vector<std::string>{"LoadingScene", "HairSelectionScene"}));
+}
+
+TEST_F(SpaTest, FoamBlobsUnderOneMoveAllRiseEachWithItsSoundAndTheLastMoveFinishes) {
+  openCover();
+  tapIcon(SpaScene::FaceWashIcon);
+  pour(SpaScene::FaceWashBottle, kFaceDrop, 3.1);
+  tapIcon(SpaScene::FaceSpongeIcon);
+  d.clearRecords();
+  SpaScene* s = scene();
+  Sprite* sponge = tool(SpaScene::FaceSponge);
+
+  // Over blobs before the drop is reached: nothing rises.
+  d.down(home(SpaScene::FaceSponge));
+  d.move({305, 340});
+  EXPECT_EQ(s->raisedSoapFoam.items().size(), 0u);
+  d.move(kFaceDropLanded);
+  EXPECT_TRUE(s->faceSpongeReachedDrop);
+  EXPECT_FALSE(s->faceWashDrop->isVisible());
+
+  // One place covering list entries 0, 1 and 2 (and any others there): all rise at once.
+  size_t before = s->raisedSoapFoam.items().size();
+  const Vec2 spot{305, 340};
+  int underSponge = 0;
+  for (Sprite* blob : s->soapFoam.items()) {
+    Rect box = sponge->getBoundingBox();
+    Rect there{spot.x - box.size.width / 2, spot.y - box.size.height / 2, box.size.width,
+               box.size.height};
+    underSponge += there.containsPoint(blob->getPosition());
+  }
+  ASSERT_GE(underSponge, 3);
+  int bubblesBefore = sounds(kBubbles);
+  d.move(spot);
+  EXPECT_EQ(s->raisedSoapFoam.items().size() - before, size_t(underSponge));
+  EXPECT_EQ(sounds(kBubbles) - bubblesBefore, underSponge);
+  for (Sprite* blob : s->raisedSoapFoam.items()) EXPECT_EQ(blob->getTag(), 2);
+
+  // The rest, then the sponge is done on the move that raises the last blob.
+  std::vector<Vec2> rest = positions(s->soapFoam);
+  for (Vec2 blob : rest) {
+    if (s->soapFoam.items().empty()) break;
+    d.move(blob);
+    EXPECT_EQ(s->tools[SpaScene::FaceSponge].placed(), s->soapFoam.items().empty());
+  }
+  EXPECT_TRUE(s->tools[SpaScene::FaceSponge].placed());
+  EXPECT_EQ(s->soapFoam.items().size(), 0u);
+  EXPECT_EQ(sounds(kBubbles), 50);
+  d.up({0, 0});
+  d.run(1.1);
+  EXPECT_EQ(icon(SpaScene::ShowerIcon)->getTag(), 1);
+  EXPECT_FALSE(locked(SpaScene::ShowerIcon));
+}
+
+TEST_F(SpaTest, NearlyOverlappingBrowHairsArePluckedTogetherOneSoundEach) {
+  openCover();
+  faceWash();
+  darkCircles();
+  mask();
+  pimples();
+  tapIcon(SpaScene::TweezerIcon);
+  d.clearRecords();
+  SpaScene* s = scene();
+  Sprite* tweezer = tool(SpaScene::Tweezer);
+  // Left brow hairs 1 and 5 lie on top of each other: one move over them takes both.
+  Vec2 first = s->leftBrowHairs.items()[0]->getPosition();
+  d.down(home(SpaScene::Tweezer));
+  d.move({300, 200});
+  d.move(fingerFor(tweezer, s->tweezerTip, first, {-40, 0}));
+  EXPECT_EQ(s->pluckedLeftBrowHairs.items().size(), 2u);
+  EXPECT_EQ(sounds(kPluck), 2);
+  EXPECT_EQ(s->leftBrowHairs.items().size(), 4u);
+  // The tweezer works 40 points left of the finger.
+  EXPECT_TRUE(rstest::near(tweezer->getPosition() + Vec2{40, 0},
+                           fingerFor(tweezer, s->tweezerTip, first, {-40, 0})));
+  EXPECT_EQ(tweezer->getRotation(), -50);
+}
+
+TEST_F(SpaTest, ACucumberOverBothEyesTakesOneAndTheOtherEyeWaitsForTheOtherCucumber) {
+  openCover();
+  faceWash();
+  tapIcon(SpaScene::CucumberIcon);
+  SpaScene* s = scene();
+  tool(SpaScene::LeftCucumber)->setScale(4);  // big enough to cover both eye targets
+  dragThrough(home(SpaScene::LeftCucumber), {{233, 467.32f}});
+  EXPECT_TRUE(s->tools[SpaScene::LeftCucumber].placed());
+  EXPECT_TRUE(s->leftEyeTaken);
+  EXPECT_FALSE(s->rightEyeTaken);
+  EXPECT_EQ(tool(SpaScene::LeftCucumber)->getPosition(), Vec2(150, 445.63f));
+  EXPECT_EQ(tool(SpaScene::LeftCucumber)->getScale(), 1.1f);
+  EXPECT_FALSE(s->facialPasteUnlocked);
+
+  // The other cucumber, let go over the taken left eye, finds the right one free.
+  dragThrough(home(SpaScene::RightCucumber), {kLeftEye});
+  EXPECT_FALSE(s->tools[SpaScene::RightCucumber].placed());
+  d.run(0.35);  // glides home
+  EXPECT_EQ(tool(SpaScene::RightCucumber)->getPosition(), home(SpaScene::RightCucumber));
+  dragThrough(home(SpaScene::RightCucumber), {kRightEye});
+  EXPECT_TRUE(s->tools[SpaScene::RightCucumber].placed());
+  EXPECT_EQ(tool(SpaScene::RightCucumber)->getPosition(), Vec2(319, 443.10f));
+  EXPECT_EQ(tool(SpaScene::RightCucumber)->getScale(), 1);
+  EXPECT_TRUE(s->facialPasteUnlocked);
+  EXPECT_FALSE(locked(SpaScene::FacialPasteIcon));
+  EXPECT_EQ(sounds(rstest::kSparkle), 2 + 2);  // the face wash's two, one per cucumber
+}
+
+TEST_F(SpaTest, ToolsLetGoAwayFromTheirTargetGlideHomeAndFinishedToolsStayPut) {
+  openCover();
+  tapIcon(SpaScene::FaceWashIcon);
+  Sprite* bottle = tool(SpaScene::FaceWashBottle);
+  dragThrough(home(SpaScene::FaceWashBottle), {{200, 250}, {150, 300}});
+  EXPECT_FALSE(scene()->tools[SpaScene::FaceWashBottle].held());
+  d.run(0.35);
+  EXPECT_EQ(bottle->getPosition(), home(SpaScene::FaceWashBottle));
+  // A cancelled touch leaves it held: the next touch's moves carry it onto the drop.
+  d.down(home(SpaScene::FaceWashBottle));
+  d.move({250, 250});
+  d.cancel({250, 250});
+  d.down({20, 900});
+  d.move(kFaceDrop);
+  EXPECT_TRUE(scene()->tools[SpaScene::FaceWashBottle].placed());
+  EXPECT_EQ(bottle->getPosition(), Vec2(349, 462.25f));
+  d.up(kFaceDrop);
+  d.run(3.1);
+  EXPECT_FALSE(bottle->isVisible());
+  EXPECT_EQ(bottle->getTag(), 2);
+  EXPECT_FALSE(locked(SpaScene::FaceSpongeIcon));
+
+  // A brush let go half-way keeps the paste it put on, upright, and paints on later.
+  faceWashRest();
+  tapIcon(SpaScene::CucumberIcon);
+  dragThrough(home(SpaScene::LeftCucumber), {kLeftEye});
+  dragThrough(home(SpaScene::RightCucumber), {kRightEye});
+  tapIcon(SpaScene::FacialPasteIcon);
+  Sprite* brush = tool(SpaScene::FacialBrush);
+  d.down(home(SpaScene::FacialBrush));
+  d.move({400, 300});  // off the layer's centre: nothing
+  EXPECT_EQ(brush->getRotation(), 70);
+  EXPECT_EQ(scene()->facialLayer->getOpacity(), 0);
+  for (int i = 0; i < 10; ++i) d.move(kFacialLayer + Vec2{float(i % 2), 0});
+  d.up(kFacialLayer);
+  EXPECT_EQ(brush->getRotation(), 0);
+  EXPECT_EQ(scene()->facialLayer->getOpacity(), 100);
+  d.run(0.35);
+  EXPECT_EQ(brush->getPosition(), home(SpaScene::FacialBrush));
+  paintOver(SpaScene::FacialBrush, kFacialLayer, 15);
+  EXPECT_EQ(scene()->facialLayer->getOpacity(), 250);
+  EXPECT_TRUE(scene()->tools[SpaScene::FacialBrush].placed());
+  d.run(0.4);
+  EXPECT_FALSE(brush->isVisible());
+  EXPECT_FALSE(scene()->facialPaste->isVisible());
+  int clicks = sounds(rstest::kClick);
+  d.tap(home(SpaScene::FacialBrush));  // finished: no pick-up
+  EXPECT_EQ(sounds(rstest::kClick), clicks);
+}
+
+TEST_F(SpaTest, IconsAnswerOnlyWhenTheirStepMayStart) {
+  openCover();
+  // The sponge icon is locked until the bottle has poured; the shower until the sponge is done.
+  tapIcon(SpaScene::FaceSpongeIcon);
+  tapIcon(SpaScene::ShowerIcon);
+  EXPECT_EQ(sounds(rstest::kClick), 1);  // the cover button's
+  EXPECT_FALSE(tool(SpaScene::FaceSponge)->isVisible());
+  tapIcon(SpaScene::FaceWashIcon);
+  EXPECT_EQ(sounds(rstest::kClick), 2);
+  EXPECT_FALSE(happy());
+  tapIcon(SpaScene::FaceWashIcon);  // used
+  EXPECT_EQ(sounds(rstest::kClick), 2);
+  pour(SpaScene::FaceWashBottle, kFaceDrop, 3.1);
+  EXPECT_TRUE(happy());
+  tapIcon(SpaScene::FaceSpongeIcon);
+  EXPECT_TRUE(tool(SpaScene::FaceSponge)->isVisible());
+  EXPECT_FALSE(happy());  // every icon tap makes her sad
+  raiseAll(SpaScene::FaceSponge, kFaceDropLanded, scene()->soapFoam);
+  tapIcon(SpaScene::ShowerIcon);
+  tapIcon(SpaScene::ShowerIcon);  // once per rinse
+  EXPECT_EQ(scene()->showerCount, 1);
+  EXPECT_EQ(sounds(kShower), 1);
+  // The cucumber icon waits until it has fully grown.
+  d.run(3 + 1.2);
+  ASSERT_LT(icon(SpaScene::CucumberIcon)->getScale(), 1);
+  ASSERT_GT(icon(SpaScene::CucumberIcon)->getScale(), 0.1f);
+  tapIcon(SpaScene::CucumberIcon);
+  EXPECT_FALSE(tool(SpaScene::LeftCucumber)->isVisible());
+  d.run(0.5);
+  tapIcon(SpaScene::CucumberIcon);
+  EXPECT_TRUE(tool(SpaScene::LeftCucumber)->isVisible());
+  // A placed cucumber cannot be taken off before both are placed.
+  dragThrough(home(SpaScene::LeftCucumber), {kLeftEye});
+  int clicks = sounds(rstest::kClick);
+  d.tap({150, 445.63f});
+  EXPECT_EQ(sounds(rstest::kClick), clicks);
+  dragThrough(home(SpaScene::RightCucumber), {kRightEye});
+  d.tap({150, 445.63f});  // now it comes off
+  EXPECT_EQ(tool(SpaScene::LeftCucumber)->getTag(), 2);
+  d.run(2.1);
+  EXPECT_EQ(tool(SpaScene::LeftCucumber)->getOpacity(), 0);
+}
+
+}  // namespace
