@@ -139,7 +139,6 @@ constexpr float kFoamShrinkSeconds = 2;
 constexpr float kRinseWait = 3;
 constexpr float kMarkFadeSeconds = 1;
 constexpr float kLayerFadeSeconds = 4;
-constexpr float kCucumberFallSeconds = 2;
 constexpr const char* kShowerSound = "shower.mp3";
 
 Sprite* addCap(Sprite* bottle, const char* picture) {

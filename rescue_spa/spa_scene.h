@@ -55,6 +55,8 @@ class SpaScene : public SceneFrame<SpaScene> {
     kIconCount
   };
   static constexpr int kInsectCount = 4;
+  // A cucumber taken off or rinsed away falls for this long.
+  static constexpr float kCucumberFallSeconds = 2;
 
   engine::Emitter* sparkle = nullptr;
   engine::Emitter* showerParticles = nullptr;

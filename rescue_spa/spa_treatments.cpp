@@ -15,7 +15,6 @@ using engine::Vec2;
 
 constexpr int kReady = salon::kReadyTag;
 constexpr int kUsed = salon::kUsedTag;
-constexpr engine::Color3B kUnlockedTint{255, 255, 255};
 constexpr float kFlyHomeSeconds = 1;
 
 // Face bottles: the cap tips, the drop falls onto the face, the bottle flies home.
@@ -44,7 +43,6 @@ constexpr float kElasticPeriod = 0.3f;
 constexpr Vec2 kLeftEyePlace{150, 445.63f};
 constexpr Vec2 kRightEyePlace{319, 443.10f};
 constexpr float kLeftCucumberPlacedScale = 1.1f;
-constexpr float kCucumberFallSeconds = 2;
 
 constexpr uint8_t kPaintStep = 10;
 constexpr float kBrushDragRotation = 70;
