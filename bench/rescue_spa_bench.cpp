@@ -93,6 +93,8 @@ void BM_SpaBusiestRenderedFrame(benchmark::State& state) {
     canvas.render(d->context().runner);
     benchmark::DoNotOptimize(canvas.pixel(320, 480));
   }
+  state.counters["sprites"] = canvas.scene().stats().sprites;
+  state.counters["particles"] = canvas.scene().stats().particles;
 }
 BENCHMARK(BM_SpaBusiestRenderedFrame)->Unit(benchmark::kMicrosecond);
 
@@ -120,6 +122,7 @@ void BM_NetCutRenderedFrame(benchmark::State& state) {
     canvas.render(d->context().runner);
     benchmark::DoNotOptimize(canvas.pixel(320, 480));
   }
+  state.counters["sprites"] = canvas.scene().stats().sprites;
 }
 BENCHMARK(BM_NetCutRenderedFrame)->Unit(benchmark::kMicrosecond)->Iterations(kCutFrames);
 

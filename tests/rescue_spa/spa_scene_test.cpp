@@ -2,6 +2,7 @@
 // loading hop to the hairstyle choice, and the tools' rules on the way.
 #include "rescue_spa/spa_scene.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/loading_scene.h"
@@ -206,7 +207,11 @@ TEST_F(SpaTest, StartsSadWithEveryToolPutAwayAndOnlyTheCoverButtonToUse) {
   EXPECT_EQ(sounds(rstest::kClick), 1);
   EXPECT_EQ(s->coverButton->getTag(), 2);
   EXPECT_EQ(icon(SpaScene::FaceWashIcon)->getScale(), 1);
-  EXPECT_TRUE(d.logLines().size() > 0);
+  // Once grown, the face-wash icon writes its scale to the log.
+  std::vector<std::string> logged = d.logLines();
+  EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                          [](const std::string& l) { return l.ends_with(" 1.000000"); }),
+            1);
   d.tap(kCoverButton);  // opens once
   EXPECT_EQ(sounds(rstest::kClick), 1);
   d.run(0.5);
@@ -364,8 +369,14 @@ TEST_F(SpaTest, NearlyOverlappingBrowHairsArePluckedTogetherOneSoundEach) {
   d.clearRecords();
   SpaScene* s = scene();
   Sprite* tweezer = tool(SpaScene::Tweezer);
-  // Left brow hairs 1 and 5 lie on top of each other: one move over them takes both.
+  // Left brow hairs 1 and 5 lie on top of each other: a touch there names both in the
+  // log, and one move over them takes both.
   Vec2 first = s->leftBrowHairs.items()[0]->getPosition();
+  d.tap(first);
+  std::vector<std::string> logged = d.logLines();
+  ASSERT_GE(logged.size(), 2u);
+  EXPECT_TRUE(logged[logged.size() - 2].ends_with(" 0"));
+  EXPECT_TRUE(logged.back().ends_with(" 4"));
   d.down(home(SpaScene::Tweezer));
   d.move({300, 200});
   d.move(fingerFor(tweezer, s->tweezerTip, first, {-40, 0}));
