@@ -1,9 +1,18 @@
 #pragma once
 // What the three hairstyle scenes share: the set-up blocks, the hair cut, the
 // comb strokes along the guide arrows, the automatic braid stages, the
-// decoration step and the touch handlers. A hairstyle scene is a table of its
-// own (HairStyleTable) plus a build() that calls the set-up steps in its own
-// order of creation.
+// decoration step and the touch handlers. A hairstyle scene is
+//   class HairStyleNScene : public SceneFrame<HairStyleNScene, HairStyleScene>
+// with a HairStyleTable of its own (returned by table()) and a build() that
+// calls the set-up steps below in the scene's own order of creation (that
+// order decides which of two nodes at the same z draws on top).
+//
+// How the table drives play: `arrows` lists every guide arrow in the order the
+// comb tests them on a move. Each ArrowSet cycles three of them; a stroke on
+// the set's arrow at position p, its k-th, is stroke n = 3(k - 1) + p + 1 of the
+// pass and shows picture `base + n` of its side's family; the side's events
+// then fire at the counts they name. The trigger arrow belongs to no set: its
+// stroke starts the per-frame callback, which plays the next BraidStage.
 #include <array>
 #include <optional>
 #include <vector>
