@@ -326,6 +326,12 @@ TEST_F(SpaTest, FoamBlobsUnderOneMoveAllRiseEachWithItsSoundAndTheLastMoveFinish
   EXPECT_TRUE(s->faceSpongeReachedDrop);
   EXPECT_FALSE(s->faceWashDrop->isVisible());
 
+  // Let go part-way: the sponge glides home, the drop stays reached.
+  d.up({305, 340});
+  d.run(0.35);
+  EXPECT_EQ(sponge->getPosition(), home(SpaScene::FaceSponge));
+  EXPECT_TRUE(s->faceSpongeReachedDrop);
+  d.down(home(SpaScene::FaceSponge));
   // One place covering list entries 0, 1 and 2 (and any others there): all rise at once.
   size_t before = s->raisedSoapFoam.items().size();
   const Vec2 spot{305, 340};
@@ -387,6 +393,42 @@ TEST_F(SpaTest, NearlyOverlappingBrowHairsArePluckedTogetherOneSoundEach) {
   EXPECT_TRUE(rstest::near(tweezer->getPosition() + Vec2{40, 0},
                            fingerFor(tweezer, s->tweezerTip, first, {-40, 0})));
   EXPECT_EQ(tweezer->getRotation(), -50);
+}
+
+TEST_F(SpaTest, TwoInsectsUnderTheCapOnOneMoveAreBothSprayedEachWithItsOwnPress) {
+  openCover();
+  faceWash();
+  darkCircles();
+  mask();
+  pimples();
+  eyebrows();
+  tapIcon(SpaScene::SprayIcon);
+  d.clearRecords();
+  SpaScene* s = scene();
+  // Hold insect 2 still on top of insect 1 for this move.
+  Sprite* first = s->insects[0];
+  Sprite* second = s->insects[1];
+  second->stopAllActions();
+  first->stopAllActions();
+  second->setPosition(first->getPosition());
+  Sprite* spray = tool(SpaScene::Spray);
+  d.down(home(SpaScene::Spray));
+  d.move({300, 300});
+  // The spray's body over an insect does nothing: only the cap's point sprays.
+  Vec2 third = onScreen(s->insects[2]);
+  d.move(third);
+  EXPECT_EQ(s->insects[2]->getTag(), 1);
+  d.move(fingerFor(spray, s->sprayCap, first->getPosition()));
+  EXPECT_EQ(sounds(kSpray), 2);
+  EXPECT_EQ(first->getTag(), 2);
+  EXPECT_EQ(second->getTag(), 2);
+  EXPECT_TRUE(s->sprayParticles->isActive());
+  EXPECT_LT(s->sprayCap->getPositionY(), 333.80f);  // pressed, from the top again
+  d.run(0.45);
+  EXPECT_EQ(s->sprayCap->getPosition(), Vec2(40, 333.80f));
+  EXPECT_FALSE(s->sprayParticles->isActive());
+  d.move(fingerFor(spray, s->sprayCap, first->getPosition()));  // sprayed once only
+  EXPECT_EQ(sounds(kSpray), 2);
 }
 
 TEST_F(SpaTest, ACucumberOverBothEyesTakesOneAndTheOtherEyeWaitsForTheOtherCucumber) {
@@ -486,6 +528,10 @@ TEST_F(SpaTest, IconsAnswerOnlyWhenTheirStepMayStart) {
   EXPECT_FALSE(happy());  // every icon tap makes her sad
   raiseAll(SpaScene::FaceSponge, kFaceDropLanded, scene()->soapFoam);
   tapIcon(SpaScene::ShowerIcon);
+  std::vector<std::string> heard = d.sounds();
+  ASSERT_GE(heard.size(), 2u);
+  EXPECT_EQ(heard[heard.size() - 2], kShower);  // the water first, then the click
+  EXPECT_EQ(heard.back(), rstest::kClick);
   tapIcon(SpaScene::ShowerIcon);  // once per rinse
   EXPECT_EQ(scene()->showerCount, 1);
   EXPECT_EQ(sounds(kShower), 1);
