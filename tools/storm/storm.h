@@ -1,0 +1,117 @@
+#pragma once
+// Input storms: seeded random players, as phones have for apps. A storm is a
+// replay script written while it runs: taps and drags on what the running
+// scene shows and anywhere (also just off the screen), down/move/up runs left
+// unfinished or cancelled, the back key and other keys, trips to the
+// background, waits, and jumps to every scene class the game has. Each part
+// of a storm runs against a fresh game in a child process, so a crash, a
+// sanitizer report or a hang is caught, and the script up to it is kept: it
+// replays the failure with `velmora --headless --script FILE`.
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Driver;
+struct GameCatalog;
+}  // namespace engine
+
+namespace storm {
+
+// Produces a storm's script a line at a time, looking at the running game to
+// aim its touches.
+class StormScript {
+ public:
+  // With a catalog the storm also jumps to its scene classes ("goto") and
+  // sets its choice variables ("set"); without one it keeps to the road
+  // from the title.
+  StormScript(uint32_t seed, long events, const engine::GameCatalog* catalog = nullptr);
+  // The game the storm plays (once it exists); touches aim at its nodes.
+  void attach(const engine::Driver* driver) { driver_ = driver; }
+  // The next script line; empty once every event has been written.
+  std::string next();
+  long eventsWritten() const { return written_; }
+
+ private:
+  void plan();
+  void gesture(bool aimed);
+  int finger();
+  void trip();
+  std::string point(bool aimed);
+  std::string anywhere();
+  std::string aimed();
+  int uniform(int lo, int hi);
+  double unit();
+
+  std::mt19937 rng_;
+  long events_;
+  long written_ = 0;
+  const engine::GameCatalog* catalog_;
+  const engine::Driver* driver_ = nullptr;
+  std::vector<std::string> queue_;  // lines planned, not yet handed out
+  size_t nextInQueue_ = 0;
+  bool headerDone_ = false;
+  uint32_t seed_;
+};
+
+// Every scene class of the game's catalog, in the order a player meets them.
+std::vector<std::string> sceneClasses();
+// Runs a new scene of that class in place of the running one, as "goto"
+// does. False when the game has no such class.
+bool openScene(engine::Driver& driver, const std::string& sceneClass);
+
+// How one run of a script ended.
+struct Outcome {
+  enum class Kind { Passed, BadLine, Failed, Crashed, Hung };
+  Kind kind = Kind::Passed;
+  int code = 0;  // exit status or signal
+  bool operator==(const Outcome&) const = default;
+  bool ok() const { return kind == Kind::Passed; }
+  std::string describe() const;
+};
+
+struct Settings {
+  std::function<void()> createApplication;  // the game's start-up hook
+  // Scene classes and choice variables to jump to; null: the road only.
+  const engine::GameCatalog* catalog = nullptr;
+  std::vector<std::string> resourceRoots;  // empty: the build's
+  double timeoutSeconds = 120;             // a part running longer has hung
+};
+
+// Runs a storm of `events` in a child process, writing its script to
+// `scriptFile` as it goes (so the file holds the script up to a crash).
+Outcome runStormPart(const Settings& settings, uint32_t seed, long events,
+                     const std::string& scriptFile);
+// Replays script lines in a child process.
+Outcome replay(const Settings& settings, const std::vector<std::string>& lines);
+// The shortest start of a failing script that fails the same way.
+std::vector<std::string> shortestFailingStart(const Settings& settings,
+                                              const std::vector<std::string>& lines,
+                                              Outcome failure);
+
+struct StormOptions {
+  uint32_t seed = 1;
+  long events = 10000;
+  long eventsPerPart = 5000;  // each part starts a fresh game
+  int jobs = 1;               // parts run at once
+  std::string failureDir = ".";
+  bool shrink = true;        // cut a failing script down to the shortest start that fails
+  bool keepScripts = false;  // keep the scripts of parts that passed too
+};
+
+struct StormReport {
+  long events = 0, parts = 0;
+  double seconds = 0;
+  std::vector<std::string> failures;  // one line each: what happened and the script to replay it
+  bool ok() const { return failures.empty(); }
+};
+
+// The whole storm: parts seeded from `seed`, run `jobs` at a time. Progress
+// and failures go to `log`.
+StormReport runStorm(const Settings& settings, const StormOptions& options, std::ostream& log);
+
+}  // namespace storm
