@@ -52,7 +52,7 @@ namespace {
 // Draw order of every node under root: negative-z children, the node itself,
 // then the rest.
 void drawOrder(Node* node, std::unordered_map<const Node*, int>& order, int& counter) {
-  auto kids = node->sortedChildren();
+  const auto& kids = node->drawOrder();
   size_t i = 0;
   for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) drawOrder(kids[i], order, counter);
   order[node] = counter++;

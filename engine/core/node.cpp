@@ -18,6 +18,7 @@ Node::~Node() {
     child->release();
   }
   children_.clear();
+  orderStale_ = true;
   if (hasContext()) {
     context().scheduler.forget(this);
     context().events.removeListenersFor(this);
@@ -40,6 +41,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 void Node::insertChild(Node* child, int z) {
   child->retain();
   children_.push_back(child);
+  orderStale_ = true;
   child->parent_ = this;
   child->localZ_ = z;
   child->arrival_ = ++g_arrivalCounter;
@@ -57,6 +59,7 @@ void Node::detachChild(Node* child, bool cleanup) {
   if (child->running_) child->onExit();
   if (cleanup) child->cleanup();
   children_.erase(it);
+  orderStale_ = true;
   child->parent_ = nullptr;
   // Deferred: a node detached and re-added in the same handler must survive.
   child->autorelease();
@@ -74,6 +77,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
   if (!child || child->parent_ != this) return;
   child->localZ_ = localZOrder;
   child->arrival_ = ++g_arrivalCounter;
+  orderStale_ = true;
 }
 
 void Node::reparent(Node* newParent, int localZOrder) {
@@ -89,6 +93,7 @@ void Node::reparent(Node* newParent, int localZOrder) {
   retain();
   if (Node* old = parent_) {
     old->children_.erase(std::find(old->children_.begin(), old->children_.end(), this));
+    old->orderStale_ = true;
     parent_ = nullptr;
     if (running_ && !newParent->running_) onExit();
     release();  // the old parent's reference
@@ -110,14 +115,21 @@ Node* Node::getChildByTag(int tag) const {
   return nullptr;
 }
 
-std::vector<Node*> Node::sortedChildren() const {
-  std::vector<Node*> sorted = children_;
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Node* a, const Node* b) {
-    if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
-    return a->arrival_ < b->arrival_;
-  });
-  return sorted;
+const std::vector<Node*>& Node::drawOrder() const {
+  // Sorted again only after the children or their order changed: every
+  // frame draws and hit-tests the whole tree in this order.
+  if (orderStale_) {
+    sorted_ = children_;
+    std::stable_sort(sorted_.begin(), sorted_.end(), [](const Node* a, const Node* b) {
+      if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
+      return a->arrival_ < b->arrival_;
+    });
+    orderStale_ = false;
+  }
+  return sorted_;
 }
+
+std::vector<Node*> Node::sortedChildren() const { return drawOrder(); }
 
 Scene* Node::getScene() const {
   const Node* n = this;

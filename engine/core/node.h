@@ -40,6 +40,9 @@ class Node : public Ref {
   Node* getChildByTag(int tag) const;
   // Children in draw order: z-order, then order of arrival.
   std::vector<Node*> sortedChildren() const;
+  // The same order without a copy, for walks that change no children while
+  // they run (drawing, hit order): it is rebuilt once a change has been made.
+  const std::vector<Node*>& drawOrder() const;
   Scene* getScene() const;
 
   // --- geometry ---
@@ -138,6 +141,8 @@ class Node : public Ref {
 
   Node* parent_ = nullptr;
   std::vector<Node*> children_;  // each retained
+  mutable std::vector<Node*> sorted_;  // children_ in draw order, unless orderStale_
+  mutable bool orderStale_ = true;
   Vec2 position_;
   Vec2 anchor_{0.5f, 0.5f};
   Size contentSize_;

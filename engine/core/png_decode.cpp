@@ -70,6 +70,11 @@ bool readRows(std::FILE* file, bool keepPixels, DecodedPicture& out, std::vector
     return fail(error, state.message);
   }
   png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+#ifdef PNG_IGNORE_ADLER32
+  // Every chunk's CRC is still checked, and it covers the compressed data
+  // too: zlib's own checksum would only cost a quarter of the decode again.
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
   png_set_read_fn(png, file, readFromFile);
   png_set_sig_bytes(png, 8);
   png_read_info(png, info);

@@ -333,7 +333,8 @@ void SceneRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPi
       SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
-  } else {
+  } else if (toPixels.b != 0 ||
+             !copyRows(tex, pos, sprite.isFlippedX(), sprite.isFlippedY(), color)) {
     vertices_.clear();
     indices_.clear();
     appendQuad(vertices_, indices_, pos, uv, color);
@@ -342,6 +343,44 @@ void SceneRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPi
   }
   ++stats_.sprites;
   if (placeholder) ++stats_.placeholders;
+}
+
+// A picture slanted sideways (skewed along x, not turned) keeps its rows
+// level: each row of pixels is a copy of one row of the picture, shifted. A
+// few hundred row copies still beat filling the triangles pixel by pixel.
+bool SceneRenderer::copyRows(SDL_Texture* tex, const SDL_FPoint (&pos)[4], bool flippedX,
+                             bool flippedY, SDL_Color color) {
+  constexpr float kFlat = 1e-3f;
+  constexpr int kMostRows = 4096;
+  if (std::fabs(pos[1].y - pos[0].y) >= kFlat || std::fabs(pos[2].y - pos[3].y) >= kFlat)
+    return false;
+  float bottom = pos[0].y, top = pos[3].y;  // pixel rows of the content's bottom and top edges
+  float span = bottom - top;
+  int texW = 0, texH = 0;
+  if (std::fabs(span) < kFlat || SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH) != 0 ||
+      texW <= 0 || texH <= 0)
+    return false;
+  int first = int(std::floor(std::min(top, bottom))), last = int(std::ceil(std::max(top, bottom)));
+  if (last - first > kMostRows) return false;
+  SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(tex, color.a);
+  for (int row = first; row < last; ++row) {
+    float t = (bottom - (float(row) + 0.5f)) / span;  // 0 at the content's bottom, 1 at its top
+    if (t < 0 || t >= 1) continue;
+    float x0 = pos[0].x + t * (pos[3].x - pos[0].x), x1 = pos[1].x + t * (pos[2].x - pos[1].x);
+    // Texture rows run top-down, content y bottom-up.
+    int src = std::clamp(int((1 - t) * float(texH)), 0, texH - 1);
+    if (flippedY) src = texH - 1 - src;
+    SDL_Rect from{0, src, texW, 1};
+    SDL_FRect to{std::min(x0, x1), float(row), std::fabs(x1 - x0), 1};
+    if ((x1 < x0) != flippedX)
+      SDL_RenderCopyExF(renderer_, tex, &from, &to, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    else
+      SDL_RenderCopyF(renderer_, tex, &from, &to);
+  }
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  return true;
 }
 
 void SceneRenderer::drawEmitter(const Emitter& emitter, const AffineTransform& toPixels,

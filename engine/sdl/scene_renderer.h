@@ -91,6 +91,8 @@ class SceneRenderer {
  private:
   void drawNode(Node* node, const AffineTransform& parentToPixels, float parentOpacity);
   void drawSprite(const Sprite& sprite, const AffineTransform& toPixels, float opacity);
+  bool copyRows(SDL_Texture* tex, const SDL_FPoint (&pos)[4], bool flippedX, bool flippedY,
+                SDL_Color color);
   void drawEmitter(const Emitter& emitter, const AffineTransform& toPixels, float opacity);
   void drawScrollBar(const ScrollPanel& panel, const AffineTransform& toPixels, float opacity);
   // Narrows the clip to the panel's box; false when nothing of it is on screen.
