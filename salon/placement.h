@@ -60,9 +60,10 @@ class PlacementDrag {
   bool pickUp(engine::Vec2 touch, bool eligible);
 
   // Touch moved: while dragging, the piece's position becomes the touch. With a
-  // `dragLayer`, a piece that is not yet its child is first re-parented onto it
-  // at `dragZ` (kept alive; later moves only set the position). True when the
-  // piece followed.
+  // `dragLayer` (a plain node such as the scene layer, not a container that puts
+  // its children elsewhere), a piece that is not yet its child is first
+  // re-parented onto it at `dragZ` (kept alive; later moves only set the
+  // position). True when the piece followed.
   bool follow(engine::Vec2 touch, engine::Node* dragLayer = nullptr, int dragZ = 0);
 
   // The first of `targets`, in the given order, that the piece covers where it
