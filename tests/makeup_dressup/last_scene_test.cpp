@@ -7,6 +7,7 @@
 
 #include "app/main_scene.h"
 #include "engine/core/emitter.h"
+#include "players.h"
 #include "scene_fixture.h"
 
 using namespace engine;
@@ -30,13 +31,7 @@ class ShowcaseTest : public mdtest::SceneTest<LastScene> {
   Vec2 iconHome(int k) { return homes[k]; }
   Vec2 target(int k) { return scene()->wingTargets[k]->getPosition(); }
   // Picks icon k up at its place on the grid and carries it to its target.
-  void placeWing(int k) {
-    d.down(iconHome(k));
-    d.move(halfway(iconHome(k), target(k)));
-    d.move(target(k));
-    d.up(target(k));
-  }
-  static Vec2 halfway(Vec2 a, Vec2 b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+  void placeWing(int k) { player.placeWing(k); }
   int grandSparkles() {
     int n = 0;
     d.walk([&](Node* node, int) {
@@ -46,6 +41,7 @@ class ShowcaseTest : public mdtest::SceneTest<LastScene> {
     return n;
   }
   std::array<Vec2, LastScene::kWingCount> homes{};
+  mdtest::ShowcasePlayer player{d};
 };
 
 TEST_F(ShowcaseTest, LaysOutDimTargetsBehindTheGirlAndSmallIconsOnTheTintedGrid) {

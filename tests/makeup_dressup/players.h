@@ -5,6 +5,7 @@
 #include "engine/core/scroll_panel.h"
 #include "engine/driver/driver.h"
 #include "makeup_dressup/dress_up_scene.h"
+#include "makeup_dressup/last_scene.h"
 #include "makeup_dressup/make_up_scene.h"
 
 namespace mdtest {
@@ -131,6 +132,24 @@ class DressUpPlayer {
   void choose(Tray tray, int n) {
     openTray(tray);
     d_.tap(item(tray, n));
+  }
+
+ private:
+  engine::Driver& d_;
+};
+
+// The showcase as a player sees it.
+class ShowcasePlayer {
+ public:
+  explicit ShowcasePlayer(engine::Driver& d) : d_(d) {}
+  velmora::LastScene* scene() const { return d_.scene<velmora::LastScene>(); }
+  // Wing k picked up on the grid and carried to its target over two moves.
+  void placeWing(int k) {
+    engine::Vec2 from = scene()->wings[size_t(k)].home(), to = onScreen(scene()->wingTargets[k]);
+    d_.down(from);
+    d_.move({(from.x + to.x) / 2, (from.y + to.y) / 2});
+    d_.move(to);
+    d_.up(to);
   }
 
  private:

@@ -7,6 +7,7 @@
 
 #include "app/loading_scene.h"
 #include "scene_fixture.h"
+#include "spa_player.h"
 
 using namespace engine;
 using velmora::SpaScene;
@@ -15,143 +16,17 @@ using Icon = SpaScene::Icon;
 
 namespace {
 
-constexpr Vec2 kCoverButton{572, 226.62f};
-constexpr Vec2 kNextButton{570, 760.56f};
-constexpr Vec2 kFaceDrop{312, 507.04f};
-constexpr Vec2 kFaceDropLanded{298, 389.58f};
-constexpr Vec2 kShampooDrop{339, 686.20f};
-constexpr Vec2 kShampooDropLanded{238, 599.16f};
-constexpr Vec2 kLeftEye{161, 467.32f};
-constexpr Vec2 kRightEye{306, 467.32f};
-constexpr Vec2 kFacialLayer{232, 425.07f};
-constexpr Vec2 kMaskLayer{236, 476.62f};
-constexpr const char* kBubbles = "sounds/bubbles.mp3";
-constexpr const char* kPluck = "sounds/pimple removing.mp3";
-constexpr const char* kSpray = "spray.mp3";
-constexpr const char* kShower = "shower.mp3";
+using namespace rstest::spa_places;
 
-class SpaTest : public rstest::SceneTest<SpaScene> {
+class SpaTest : public rstest::SceneTest<SpaScene>, public rstest::SpaPlayer {
  protected:
+  SpaTest() : SpaPlayer(d) {}
   void SetUp() override {
     SceneTest::SetUp();
     open();
   }
-  Sprite* icon(Icon i) { return scene()->icons[i]; }
-  Sprite* tool(Tool t) { return scene()->tool(t); }
-  Vec2 home(Tool t) { return scene()->tools[t].home(); }
-  // A point on the icon a little off its centre: an icon at scale 0 is never hit there.
-  Vec2 onIcon(Icon i) { return icon(i)->getPosition() + Vec2{10, 10}; }
-  void tapIcon(Icon i) { d.tap(onIcon(i)); }
   bool happy() { return scene()->happyLips->isVisible() && !scene()->sadLips->isVisible(); }
   bool locked(Icon i) { return icon(i)->getColor() == Color3B{128, 128, 128}; }
-  static std::vector<Vec2> positions(const SpaScene::List& list) {
-    std::vector<Vec2> at;
-    for (Sprite* s : list.items()) at.push_back(s->getPosition());
-    return at;
-  }
-  // Where the finger must be for a point that `tip` carries to land on `spot`.
-  Vec2 fingerFor(Node* tool, Node* tip, Vec2 spot, Vec2 fingerOffset = {0, 0}) {
-    Vec2 tipAt = onScreen(tip);
-    return spot - (tipAt - tool->getPosition()) - fingerOffset;
-  }
-
-  // --- the treatments, as a player does them ---
-  void openCover() {
-    d.tap(kCoverButton);
-    d.run(1.6);  // the first icons have popped in
-  }
-  void pour(Tool bottle, Vec2 drop, double settle) {
-    dragThrough(home(bottle), {{home(bottle).x, 300}, drop});
-    d.run(settle);
-  }
-  // The sponge onto its fallen drop, then over every blob of its list.
-  void raiseAll(Tool sponge, Vec2 landedDrop, const SpaScene::List& foam) {
-    std::vector<Vec2> blobs = positions(foam);
-    d.down(home(sponge));
-    d.move(landedDrop);
-    for (Vec2 blob : blobs) d.move(blob);
-    d.up(blobs.back());
-    d.run(1.1);  // flies home, then the shower may start
-  }
-  void paintOver(Tool brush, Vec2 centre, int moves) {
-    d.down(home(brush));
-    for (int i = 0; i < moves; ++i) d.move(centre + Vec2{float(i % 2), 0});
-    d.up(centre);
-  }
-  void rinse(double wait) {
-    tapIcon(SpaScene::ShowerIcon);
-    d.run(wait);
-  }
-  void faceWash() {
-    tapIcon(SpaScene::FaceWashIcon);
-    pour(SpaScene::FaceWashBottle, kFaceDrop, 3.1);
-    faceWashRest();
-  }
-  // The face wash after the bottle has poured: sponge, foam, rinse 1.
-  void faceWashRest() {
-    tapIcon(SpaScene::FaceSpongeIcon);
-    raiseAll(SpaScene::FaceSponge, kFaceDropLanded, scene()->soapFoam);
-    rinse(3 + 1.6);
-  }
-  void darkCircles() {
-    tapIcon(SpaScene::CucumberIcon);
-    dragThrough(home(SpaScene::LeftCucumber), {{200, 300}, kLeftEye});
-    dragThrough(home(SpaScene::RightCucumber), {{330, 300}, kRightEye});
-    tapIcon(SpaScene::FacialPasteIcon);
-    paintOver(SpaScene::FacialBrush, kFacialLayer, 25);
-    d.run(0.4);
-    rinse(4 + 1.6);
-  }
-  void mask() {
-    tapIcon(SpaScene::MaskIcon);
-    paintOver(SpaScene::MaskBrush, kMaskLayer, 25);
-    d.run(0.4);
-    rinse(4 + 1.6);
-  }
-  void pimples() {
-    tapIcon(SpaScene::LotionIcon);
-    pour(SpaScene::LotionBottle, kFaceDrop, 3.1);
-    tapIcon(SpaScene::PimpleSpongeIcon);
-    raiseAll(SpaScene::PimpleSponge, kFaceDropLanded, scene()->pimpleBubbles);
-    rinse(3 + 1.6);
-  }
-  void eyebrows() {
-    tapIcon(SpaScene::TweezerIcon);
-    Sprite* tweezer = tool(SpaScene::Tweezer);
-    std::vector<Vec2> hairs = positions(scene()->leftBrowHairs);
-    for (Vec2 h : positions(scene()->rightBrowHairs)) hairs.push_back(h);
-    d.down(home(SpaScene::Tweezer));
-    d.move({300, 200});
-    for (Vec2 h : hairs) d.move(fingerFor(tweezer, scene()->tweezerTip, h, {-40, 0}));
-    d.up({300, 200});
-    d.run(1.6);  // flies home; the spray icon pops in at once
-  }
-  void insects() {
-    tapIcon(SpaScene::SprayIcon);
-    Sprite* spray = tool(SpaScene::Spray);
-    d.down(home(SpaScene::Spray));
-    d.move({300, 300});
-    for (Sprite* insect : scene()->insects)
-      d.move(fingerFor(spray, scene()->sprayCap, onScreen(insect)));
-    d.up({300, 300});
-    d.run(1.6);
-  }
-  void leaves() {
-    tapIcon(SpaScene::PickerIcon);
-    Sprite* picker = tool(SpaScene::LeafPicker);
-    d.down(home(SpaScene::LeafPicker));
-    d.move({300, 300});
-    for (Vec2 leaf : positions(scene()->hairLeaves))
-      d.move(fingerFor(picker, scene()->pickerTip, leaf));
-    d.up({300, 300});
-    d.run(1 + 1.6);
-  }
-  void shampoo() {
-    tapIcon(SpaScene::ShampooIcon);
-    pour(SpaScene::ShampooBottle, kShampooDrop, 4.1);
-    tapIcon(SpaScene::HairSpongeIcon);
-    raiseAll(SpaScene::HairSponge, kShampooDropLanded, scene()->hairFoam);
-  }
 };
 
 TEST_F(SpaTest, StartsSadWithEveryToolPutAwayAndOnlyTheCoverButtonToUse) {
