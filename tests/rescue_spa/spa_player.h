@@ -154,14 +154,18 @@ class SpaPlayer {
     raiseAll(SpaScene::HairSponge, kShampooDropLanded, spa()->hairFoam);
   }
 
-  // Every treatment and rinse in turn, until the next button shows.
-  void playThrough() {
+  // The cover opened and the face treatments done, the eyebrows last.
+  void faceTreatments() {
     openCover();
     faceWash();
     darkCircles();
     mask();
     pimples();
     eyebrows();
+  }
+  // Every treatment and rinse in turn, until the next button shows.
+  void playThrough() {
+    faceTreatments();
     insects();
     leaves();
     shampoo();

@@ -271,12 +271,7 @@ TEST_F(SpaTest, NearlyOverlappingBrowHairsArePluckedTogetherOneSoundEach) {
 }
 
 TEST_F(SpaTest, TwoInsectsUnderTheCapOnOneMoveAreBothSprayedEachWithItsOwnPress) {
-  openCover();
-  faceWash();
-  darkCircles();
-  mask();
-  pimples();
-  eyebrows();
+  faceTreatments();
   tapIcon(SpaScene::SprayIcon);
   d.clearRecords();
   SpaScene* s = scene();
