@@ -40,9 +40,9 @@ Choices after(Choices c, const Round& r) {
   return c;
 }
 
-class RoadTest : public mdtest::SceneTest<MakeUpScene> {};
+class ChoicesTest : public mdtest::SceneTest<MakeUpScene> {};
 
-TEST_F(RoadTest, PicksShowOnTheDressedGirlAndStayPickedNextRound) {
+TEST_F(ChoicesTest, PicksShowOnTheDressedGirlAndStayPickedNextRound) {
   const Round rounds[] = {
       {2,
        {{MakeUpTray::EyeShade, 7},
