@@ -171,13 +171,12 @@ std::optional<EmitterDescription> parseEmitterDescription(const std::string& xml
   return d;
 }
 
-Emitter* Emitter::create(const std::string& descriptionPath) {
-  Emitter* e = makeNode<Emitter>();
-  e->path_ = descriptionPath;
-  e->setContentSize({0, 0});
+const EmitterDescription* EmitterDescriptions::get(const std::string& path) {
+  auto known = loaded_.find(path);
+  if (known != loaded_.end()) return known->second ? &*known->second : nullptr;
   std::string why;
   std::vector<std::string> warnings;
-  std::optional<std::string> full = context().resources.resolve(descriptionPath);
+  std::optional<std::string> full = locator_.resolve(path);
   std::optional<EmitterDescription> desc;
   if (!full) {
     why = "file not found";
@@ -188,14 +187,23 @@ Emitter* Emitter::create(const std::string& descriptionPath) {
     desc = parseEmitterDescription(ss.str(), &why, &warnings);
   }
   for (const std::string& w : warnings)
-    platformLog(LogPriority::Error, "engine", "particle description \"%s\": %s",
-                descriptionPath.c_str(), w.c_str());
-  if (!desc) {
+    platformLog(LogPriority::Error, "engine", "particle description \"%s\": %s", path.c_str(),
+                w.c_str());
+  if (!desc)
     platformLog(LogPriority::Error, "engine",
-                "particle description \"%s\" unusable (%s): emitter shows nothing",
-                descriptionPath.c_str(), why.c_str());
-    return e;
-  }
+                "particle description \"%s\" unusable (%s): emitter shows nothing", path.c_str(),
+                why.c_str());
+  auto& slot = loaded_[path];
+  slot = std::move(desc);
+  return slot ? &*slot : nullptr;
+}
+
+Emitter* Emitter::create(const std::string& descriptionPath) {
+  Emitter* e = makeNode<Emitter>();
+  e->path_ = descriptionPath;
+  e->setContentSize({0, 0});
+  const EmitterDescription* desc = context().emitterDescriptions.get(descriptionPath);
+  if (!desc) return e;
   e->desc_ = *desc;
   e->valid_ = true;
   if (!e->desc_.textureFileName.empty()) {

@@ -40,6 +40,20 @@ struct EmitterDescription {
 std::optional<EmitterDescription> parseEmitterDescription(
     const std::string& xml, std::string* error, std::vector<std::string>* warnings = nullptr);
 
+// Particle descriptions by path, each read and checked once a run, so that a
+// bad one is reported once however many emitters it makes.
+class EmitterDescriptions {
+ public:
+  explicit EmitterDescriptions(ResourceLocator& locator) : locator_(locator) {}
+  // Null when the description is missing or unusable.
+  const EmitterDescription* get(const std::string& path);
+  void clear() { loaded_.clear(); }
+
+ private:
+  ResourceLocator& locator_;
+  std::map<std::string, std::optional<EmitterDescription>> loaded_;
+};
+
 class Emitter : public Node {
  public:
   struct Particle {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "audio.h"
+#include "emitter.h"
 #include "event.h"
 #include "host_bridge.h"
 #include "scene_runner.h"
@@ -28,6 +29,7 @@ class EngineContext {
 
   ResourceLocator resources;
   TextureCache textures{resources};
+  EmitterDescriptions emitterDescriptions{resources};
   AudioSystem audio{resources};
   Scheduler scheduler;
   EventDispatcher events;

@@ -6,7 +6,9 @@
 #include <regex>
 
 #include "app/build_settings.h"
+#include "app/game_catalog.h"
 #include "app/main_scene.h"
+#include "engine/core/scene_runner.h"
 #include "engine/core/sprite.h"
 #include "game_driver.h"
 #include "tests/support/test_pictures.h"
@@ -153,37 +155,34 @@ TEST_F(BadResourcesTest, ASpoiledOrMissingSoundIsNamedOnceHoweverOftenItPlays) {
 }
 
 // Every shipped file spoiled one way or another (pictures, sounds and
-// descriptions alike): the road still runs, and no file is named twice.
-TEST_F(BadResourcesTest, WithEverythingSpoiledTheRoadRunsAndEachFileIsNamedOnce) {
-  const Spoil kinds[] = {Spoil::Truncated, Spoil::Garbage, Spoil::Empty, Spoil::HugeHeader};
-  size_t n = 0;
-  for (const char* root : kShippedRoots) {
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-      if (!entry.is_regular_file() || entry.path().filename().string()[0] == '.') continue;
-      std::string rel = fs::relative(entry.path(), root).string();
-      if (rel.find("manifest") != std::string::npos || fs::exists(studio.root() / rel)) continue;
-      Spoil how = kinds[n++ % 4];
-      if (entry.path().extension() == ".png") {
-        spoil(rel, how);
-      } else {
-        std::string bytes = testsupport::readFile(entry.path().string());
-        write(rel, how == Spoil::Empty ? std::string() : bytes.substr(0, bytes.size() / 2));
-      }
-    }
-  }
-  ASSERT_GT(n, 100u);
+// descriptions alike): the road runs, every scene class opens and plays, and
+// no file is named twice however often it is asked for.
+TEST_F(BadResourcesTest, WithEverythingSpoiledEverySceneRunsAndEachFileIsNamedOnce) {
+  ASSERT_GT(testsupport::spoilEverything(studio.root(),
+                                         {std::begin(kShippedRoots), std::end(kShippedRoots)}),
+            100u);
   Driver d = apptest::bootGame(options());
   ASSERT_TRUE(d.boot());
   playToTheRescue(d);
-  d.key(engine::kKeyBack);
-  d.run(2);
+  for (int round = 0; round < 2; ++round) {
+    for (const engine::SceneClass& scene : velmora::gameCatalog().scenes) {
+      SCOPED_TRACE(std::string(scene.name));
+      d.context().runner.replaceSceneNow(scene.createScene());
+      for (engine::Vec2 p : {engine::Vec2{320, 480}, apptest::kPlay, engine::Vec2{100, 800}}) {
+        d.tap(p);
+        d.drag(p, {p.x + 200, p.y - 300}, 10);
+      }
+      d.key(engine::kKeyBack);
+      d.run(1);
+    }
+  }
   std::map<std::string, int> named;
   std::regex quoted("\"([^\"]+)\"");
   for (const std::string& line : d.logLines()) {
     std::smatch m;
     if (std::regex_search(line, m, quoted)) ++named[m[1]];
   }
-  EXPECT_GT(named.size(), 10u);
+  EXPECT_GT(named.size(), 50u);
   for (const auto& [file, lines] : named) EXPECT_EQ(lines, 1) << file;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "tests/support/test_pictures.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -35,6 +36,26 @@ TEST(Storm, EverySceneSurvivesAShortStorm) {
   o.failureDir = out.root().string();
   storm::StormReport r = storm::runStorm(gameSettings(), o, std::cerr);
   EXPECT_GE(r.events, o.events);
+  for (const std::string& f : r.failures) ADD_FAILURE() << f;
+}
+
+// A studio's folder where every picture, sound and description is spoiled,
+// in front of the shipped ones: placeholders and silence everywhere, and the
+// storm still finds nothing.
+TEST(Storm, WithEverythingSpoiledEverySceneStillSurvives) {
+  testsupport::ScratchDir studio("velmora-storm-studio"), out("velmora-storm-spoiled");
+  std::vector<std::string> shipped = {VELMORA_RESOURCES_DIR, VELMORA_GENERATED_RESOURCES_DIR};
+  ASSERT_GT(testsupport::spoilEverything(studio.root(), shipped), 100u);
+  storm::Settings s = gameSettings();
+  s.resourceRoots = {studio.root().string()};
+  s.resourceRoots.insert(s.resourceRoots.end(), shipped.begin(), shipped.end());
+  storm::StormOptions o;
+  o.seed = 4;
+  o.events = 20000;
+  o.eventsPerPart = 2500;
+  o.jobs = 4;
+  o.failureDir = out.root().string();
+  storm::StormReport r = storm::runStorm(s, o, std::cerr);
   for (const std::string& f : r.failures) ADD_FAILURE() << f;
 }
 

@@ -70,6 +70,34 @@ inline void spoilPicture(const std::filesystem::path& file, Spoil how) {
   writeBytes(file, bytes);
 }
 
+// Every file of the shipped folders, spoiled one way or another, into
+// `studio` (which then stands in front of them): pictures as above, other
+// files cut in half or emptied. Returns how many files it spoiled.
+inline size_t spoilEverything(const std::filesystem::path& studio,
+                              const std::vector<std::string>& shippedRoots) {
+  namespace fs = std::filesystem;
+  const Spoil kinds[] = {Spoil::Truncated, Spoil::Garbage, Spoil::Empty, Spoil::HugeHeader};
+  size_t n = 0;
+  for (const std::string& root : shippedRoots) {
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      if (!entry.is_regular_file() || entry.path().filename().string()[0] == '.') continue;
+      std::string rel = fs::relative(entry.path(), root).string();
+      fs::path to = studio / rel;
+      if (rel.find("manifest") != std::string::npos || fs::exists(to)) continue;
+      Spoil how = kinds[n++ % 4];
+      fs::create_directories(to.parent_path());
+      fs::copy_file(entry.path(), to);
+      if (entry.path().extension() == ".png") {
+        spoilPicture(to, how);
+      } else {
+        std::string bytes = fileBytes(to);
+        writeBytes(to, how == Spoil::Empty ? std::string() : bytes.substr(0, bytes.size() / 2));
+      }
+    }
+  }
+  return n;
+}
+
 inline const char* spoilName(Spoil how) {
   switch (how) {
     case Spoil::Truncated:

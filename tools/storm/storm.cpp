@@ -31,6 +31,7 @@ enum Step {
   StrayTap,
   AimedGesture,
   StrayGesture,
+  ItemToTarget,
   LoneTouch,
   Back,
   OtherKey,
@@ -42,7 +43,7 @@ enum Step {
   HostAnswer,
   kSteps
 };
-constexpr double kWeights[kSteps] = {30, 10, 14, 6, 5, 6, 3, 2, 12, 1, 3, 2, 1};
+constexpr double kWeights[kSteps] = {30, 10, 14, 6, 8, 5, 6, 3, 2, 12, 1, 3, 2, 1};
 
 // Touches land on the screen and a little beyond each edge.
 constexpr float kWidth = 640, kHeight = 960, kOverhang = 40;
@@ -142,6 +143,14 @@ void StormScript::plan() {
     case StrayGesture:
       gesture(step == AimedGesture);
       break;
+    case ItemToTarget: {
+      // From one thing on the screen straight to another: items onto the girl, tools over her.
+      std::string from = aimed(), to = aimed();
+      int moves = uniform(2, 20);
+      queue_.push_back("drag " + from + " " + to + " " + std::to_string(moves));
+      written_ += moves + 1;  // the down and the moves; the up is counted as the line
+      break;
+    }
     case LoneTouch: {
       static const char* kinds[] = {"move ", "up ", "cancel "};
       queue_.push_back(kinds[uniform(0, 2)] + anywhere());
