@@ -58,7 +58,11 @@ int PlacementDrag::coveredTarget(std::initializer_list<const Node*> targets) con
 
 void PlacementDrag::place(Vec2 where) {
   placed_ = true;
-  if (piece_) piece_->setPosition(where);
+  if (!piece_) return;
+  // Caught again while gliding home from a short let-go, the piece would be pulled
+  // off its place by the glide still under way.
+  piece_->stopAllActions();
+  piece_->setPosition(where);
 }
 
 bool PlacementDrag::letGo() {

@@ -72,8 +72,9 @@ class PlacementDrag {
   // returned and tests no further target.
   int coveredTarget(std::initializer_list<const engine::Node*> targets) const;
 
-  // Placed for good: placed flag set and the piece at `where` (in its parent's
-  // space). The success effect is the scene's.
+  // Placed for good: placed flag set, any move still running on the piece (a glide
+  // home) stopped, and the piece at `where` (in its parent's space). The success
+  // effect is the scene's.
   void place(engine::Vec2 where);
   // Placed where it is (for a piece that the scene hides or hands to a path).
   void place() { placed_ = true; }

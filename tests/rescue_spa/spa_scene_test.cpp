@@ -379,6 +379,40 @@ TEST_F(SpaTest, ToolsLetGoAwayFromTheirTargetGlideHomeAndFinishedToolsStayPut) {
   EXPECT_EQ(sounds(rstest::kClick), clicks);
 }
 
+// A piece let go short and caught again while it still glides home stays where its
+// target puts it: the glide that was under way does not pull it back home.
+TEST_F(SpaTest, APieceCaughtWhileGlidingHomeStaysWhereItsTargetPutsIt) {
+  struct Case {
+    Tool piece;
+    Vec2 target;
+    Vec2 placedAt;
+  };
+  auto catchAndPlace = [&](const Case& c) {
+    SCOPED_TRACE(c.piece);
+    Sprite* piece = tool(c.piece);
+    dragThrough(home(c.piece), {{200, 300}});  // let go short
+    d.frames(3);                               // on its way home
+    Vec2 gliding = piece->getPosition();
+    ASSERT_FALSE(rstest::near(gliding, home(c.piece), 20));
+    d.down(gliding);
+    d.move(c.target);
+    ASSERT_TRUE(scene()->tools[c.piece].placed());
+    d.run(0.5);
+    EXPECT_EQ(piece->getPosition(), c.placedAt);
+    d.up(c.target);
+  };
+  openCover();
+  tapIcon(SpaScene::FaceWashIcon);
+  catchAndPlace({SpaScene::FaceWashBottle, kFaceDrop, {349, 462.25f}});
+  d.run(3);
+  faceWashRest();
+  tapIcon(SpaScene::CucumberIcon);
+  for (const Case& c : {Case{SpaScene::LeftCucumber, kLeftEye, {150, 445.63f}},
+                        Case{SpaScene::RightCucumber, kRightEye, {319, 443.10f}}})
+    catchAndPlace(c);
+  EXPECT_TRUE(scene()->facialPasteUnlocked);
+}
+
 TEST_F(SpaTest, IconsAnswerOnlyWhenTheirStepMayStart) {
   openCover();
   // The sponge icon is locked until the bottle has poured; the shower until the sponge is done.
