@@ -24,39 +24,36 @@ storm::Settings gameSettings() {
   return s;
 }
 
-// Tens of thousands of events over every scene class and the road: nothing
-// crashes, no sanitizer speaks, nothing hangs, every line is taken.
-TEST(Storm, EverySceneSurvivesAShortStorm) {
+// A storm of the game in parts of 2,500 events, four at a time; every
+// failure fails the test with the script that replays it.
+void expectNoFailures(const storm::Settings& settings, uint32_t seed, long events) {
   testsupport::ScratchDir out("velmora-storm");
   storm::StormOptions o;
-  o.seed = 20261230;
-  o.events = 50000;
+  o.seed = seed;
+  o.events = events;
   o.eventsPerPart = 2500;
   o.jobs = 4;
   o.failureDir = out.root().string();
-  storm::StormReport r = storm::runStorm(gameSettings(), o, std::cerr);
-  EXPECT_GE(r.events, o.events);
+  storm::StormReport r = storm::runStorm(settings, o, std::cerr);
+  EXPECT_GE(r.events, events);
   for (const std::string& f : r.failures) ADD_FAILURE() << f;
 }
+
+// Tens of thousands of events over every scene class and the road: nothing
+// crashes, no sanitizer speaks, nothing hangs, every line is taken.
+TEST(Storm, EverySceneSurvivesAShortStorm) { expectNoFailures(gameSettings(), 20261230, 50000); }
 
 // A studio's folder where every picture, sound and description is spoiled,
 // in front of the shipped ones: placeholders and silence everywhere, and the
 // storm still finds nothing.
 TEST(Storm, WithEverythingSpoiledEverySceneStillSurvives) {
-  testsupport::ScratchDir studio("velmora-storm-studio"), out("velmora-storm-spoiled");
+  testsupport::ScratchDir studio("velmora-storm-studio");
   std::vector<std::string> shipped = {VELMORA_RESOURCES_DIR, VELMORA_GENERATED_RESOURCES_DIR};
   ASSERT_GT(testsupport::spoilEverything(studio.root(), shipped), 100u);
   storm::Settings s = gameSettings();
   s.resourceRoots = {studio.root().string()};
   s.resourceRoots.insert(s.resourceRoots.end(), shipped.begin(), shipped.end());
-  storm::StormOptions o;
-  o.seed = 4;
-  o.events = 20000;
-  o.eventsPerPart = 2500;
-  o.jobs = 4;
-  o.failureDir = out.root().string();
-  storm::StormReport r = storm::runStorm(s, o, std::cerr);
-  for (const std::string& f : r.failures) ADD_FAILURE() << f;
+  expectNoFailures(s, 4, 20000);
 }
 
 // A game whose layer crashes on the third back key and stops forever on key 99.
