@@ -20,7 +20,9 @@
 #include "engine/core/event.h"
 #include "engine/core/game_catalog.h"
 #include "engine/core/node.h"
+#include "engine/core/scene_runner.h"
 #include "engine/driver/driver.h"
+#include "engine/sdl/frame_capture.h"
 
 namespace storm {
 namespace {
@@ -41,9 +43,13 @@ enum Step {
   Goto,
   SetChoice,
   HostAnswer,
+  Draw,
   kSteps
 };
-constexpr double kWeights[kSteps] = {30, 10, 14, 6, 8, 5, 6, 3, 2, 12, 1, 3, 2, 1};
+constexpr double kWeights[kSteps] = {30, 10, 14, 6, 8, 5, 6, 3, 2, 12, 1, 3, 2, 1, 1.5};
+
+// What a "shot" line draws into; the storm only draws, a replay saves the file.
+constexpr const char* kShotFile = "storm-frame.png";
 
 // Touches land on the screen and a little beyond each edge.
 constexpr float kWidth = 640, kHeight = 960, kOverhang = 40;
@@ -190,6 +196,10 @@ void StormScript::plan() {
       queue_.push_back(std::string("host answer isInterstialClosed ") +
                        (unit() < 0.5 ? "true" : "false"));
       break;
+    case Draw:
+      // The frame as it stands, through the software renderer.
+      queue_.push_back(std::string("shot ") + kShotFile);
+      break;
   }
 }
 
@@ -205,8 +215,9 @@ std::string StormScript::next() {
     plan();
   }
   const std::string& line = queue_[nextInQueue_++];
-  // Waits and choices are not input; everything else is one event.
-  if (line.rfind("frames", 0) != 0 && line.rfind("wait", 0) != 0 && line.rfind("set", 0) != 0)
+  // Waits, choices and drawing are not input; everything else is one event.
+  if (line.rfind("frames", 0) != 0 && line.rfind("wait", 0) != 0 && line.rfind("set", 0) != 0 &&
+      line.rfind("shot", 0) != 0)
     ++written_;
   return line;
 }
@@ -282,6 +293,17 @@ int runLines(const Settings& settings, std::istream& in,
   h.stopOnError = true;
   h.catalog = settings.catalog;
   h.prepare = prepare;
+  // Drawn off-screen and not saved: the storm wants the drawing, not the file.
+  std::unique_ptr<engine::sdl::OffscreenCanvas> canvas;
+  h.screenshot = [&](engine::Driver& d, const std::string&) -> std::string {
+    engine::SceneRunner& runner = d.context().runner;
+    engine::Size screen = runner.getView() ? runner.getView()->frameSize() : d.options().screen;
+    if (!canvas || canvas->pixels() != screen)
+      canvas = std::make_unique<engine::sdl::OffscreenCanvas>(screen);
+    if (!canvas->ok()) return canvas->error();
+    canvas->render(runner);
+    return {};
+  };
   return headless::runScript(in, trace, h) == 0 ? 0 : kBadLineStatus;
 }
 

@@ -3,7 +3,8 @@
 // replay script written while it runs: taps and drags on what the running
 // scene shows and anywhere (also just off the screen), down/move/up runs left
 // unfinished or cancelled, the back key and other keys, trips to the
-// background, waits, and jumps to every scene class the game has. Each part
+// background, waits, jumps to every scene class the game has, and now and
+// then a frame drawn by the software renderer. Each part
 // of a storm runs against a fresh game in a child process, so a crash, a
 // sanitizer report or a hang is caught, and the script up to it is kept: it
 // replays the failure with `velmora --headless --script FILE`.
