@@ -288,4 +288,56 @@ TEST_F(TrapTest, ScissorsLetGoShortOfTheNetGlideHomeAndCanBeTakenAgain) {
   EXPECT_EQ(sounds(rstest::kCutting), 1);
 }
 
+TEST_F(TrapTest, TheScissorsGoRoundTheNetClockwiseAlongTheirPath) {
+  pileAllStones();
+  dragThrough(kScissorsHome, {{300, 200}, kNetAfterFiveStones});  // the path's first two frames
+  ASSERT_TRUE(scene()->cuttingStarted);
+  // Where the path stands when each of its steps ends, in frames since the cut began.
+  struct Mark {
+    int frame;
+    Vec2 at;
+    float rotation;
+  };
+  const Mark marks[] = {
+      {240, {42, 263.66f}, -90},  {270, {42, 263.66f}, 20},   {300, {30, 244.23f}, 20},
+      {480, {194, 592.39f}, 20},  {510, {194, 592.39f}, 160}, {540, {247, 616.06f}, 160},
+      {720, {415, 283.10f}, 160}, {750, {415, 283.10f}, 200}, {780, {421, 244.23f}, 200},
+      {960, {335, 36.34f}, 200},  {990, {335, 36.34f}, 270},  {1020, {332, 3.38f}, 270},
+      {1200, {85, -1.69f}, 270},  {1230, {85, -1.69f}, 340},  {1260, {118, -3.38f}, 340},
+      {1439, {48, 213.80f}, 340},
+  };
+  Sprite* scissors = scene()->scissors;
+  float turned = 0;
+  float last = scissors->getRotation();
+  size_t next = 0;
+  for (int frame = 3; frame <= 1439; ++frame) {
+    d.frames(1);
+    float now = scissors->getRotation();
+    EXPECT_GE(now, last - 1e-3f) << "turned back at frame " << frame;
+    turned += now - last;
+    last = now;
+    if (next < std::size(marks) && marks[next].frame == frame) {
+      SCOPED_TRACE(frame);
+      EXPECT_TRUE(rstest::near(scissors->getPosition(), marks[next].at, 1.5f));
+      EXPECT_NEAR(now, marks[next].rotation, 0.01f);
+      ++next;
+    }
+  }
+  EXPECT_EQ(next, std::size(marks));
+  EXPECT_NEAR(turned, 430, 0.01f);
+  EXPECT_FALSE(scene()->nextButton->isVisible());
+  d.frames(1);
+  EXPECT_TRUE(scene()->nextButton->isVisible());
+  EXPECT_EQ(scissors->getRotation(), -90);
+}
+
+TEST_F(TrapTest, LeavingDuringTheCutStopsTheCuttingSound) {
+  pileAllStones();
+  dragThrough(kScissorsHome, {{300, 200}, kNetAfterFiveStones});
+  ASSERT_EQ(sounds(rstest::kCutting), 1);
+  d.run(3);
+  engine::runner().replaceSceneNow(Scene::create());
+  EXPECT_EQ(d.stoppedSounds(), std::vector<std::string>{rstest::kCutting});
+}
+
 }  // namespace
