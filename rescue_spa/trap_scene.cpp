@@ -215,6 +215,9 @@ void TrapScene::moveScissors(Vec2 location) {
   if (!scissorsPicked || cuttingStarted) return;
   scissors->setPosition(location);
   if (!salon::coversTarget(scissors, netBack)) return;
+  // Caught again right after a short let-go, the scissors may still be gliding home;
+  // that glide would drag them off the start of the path.
+  scissors->stopAllActions();
   if (!snipStarted) {
     cuttingSound_.start();
     snipStarted = true;

@@ -288,6 +288,23 @@ TEST_F(TrapTest, ScissorsLetGoShortOfTheNetGlideHomeAndCanBeTakenAgain) {
   EXPECT_EQ(sounds(rstest::kCutting), 1);
 }
 
+TEST_F(TrapTest, ScissorsCaughtAgainWhileGlidingHomeStillCutFromTheNetsSide) {
+  pileAllStones();
+  d.down(kScissorsHome);
+  d.move({350, 120});
+  d.up({350, 120});  // the 0.1 s glide home begins
+  d.down({350, 120});
+  d.move(kNetAfterFiveStones);
+  ASSERT_TRUE(scene()->cuttingStarted);
+  // The path's first 4 s run from the net's right side to its left, 1.8 points a frame.
+  EXPECT_TRUE(rstest::near(scene()->scissors->getPosition(), {472.2f, 273.76f}, 1));
+  d.run(2);
+  EXPECT_TRUE(rstest::near(scene()->scissors->getPosition(), {256.2f, 268.69f}, 1));
+  d.up(kNetAfterFiveStones);
+  d.run(22);
+  EXPECT_TRUE(scene()->nextButton->isVisible());
+}
+
 TEST_F(TrapTest, TheScissorsGoRoundTheNetClockwiseAlongTheirPath) {
   pileAllStones();
   dragThrough(kScissorsHome, {{300, 200}, kNetAfterFiveStones});  // the path's first two frames
