@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "engine/core/emitter.h"
 #include "engine/core/log.h"
@@ -37,6 +39,28 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Scale
 }
 
 // True when every pixel is fully opaque, so the picture can be copied without blending.
+// The part of a picture that is not fully transparent, with one clear pixel
+// kept around it so that filtered edges look the same; empty if none is seen.
+SDL_Rect visiblePart(const DecodedPicture& p) {
+  int x0 = p.width, y0 = p.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < p.height; ++y) {
+    const uint8_t* row = p.rgba.data() + size_t(y) * size_t(p.width) * 4;
+    for (int x = 0; x < p.width; ++x) {
+      if (row[x * 4 + 3] == 0) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  }
+  if (x1 < 0) return {0, 0, 0, 0};
+  x0 = std::max(0, x0 - 1);
+  y0 = std::max(0, y0 - 1);
+  x1 = std::min(p.width - 1, x1 + 1);
+  y1 = std::min(p.height - 1, y1 + 1);
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 bool allPixelsOpaque(const std::vector<uint8_t>& rgba) {
   for (size_t i = 3; i < rgba.size(); i += 4)
     if (rgba[i] != 255) return false;
@@ -107,6 +131,7 @@ void TextureStore::clear() {
     if (tex) SDL_DestroyTexture(tex);
   textures_.clear();
   opaque_.clear();
+  shown_.clear();
   if (checker_) SDL_DestroyTexture(checker_);
   if (softDot_) SDL_DestroyTexture(softDot_);
   checker_ = softDot_ = nullptr;
@@ -128,12 +153,21 @@ SDL_Texture* TextureStore::get(const Texture& texture) {
   }
   SDL_Texture* tex = nullptr;
   if (!picture.rgba.empty()) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), picture.width, picture.height, 32,
-                                           picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    // Only the part that shows becomes a texture: clear margins cost blending for nothing.
+    SDL_Rect part = visiblePart(picture);
+    SDL_Rect whole{0, 0, picture.width, picture.height};
+    if (part.w == 0) part = {0, 0, 1, 1};
+    bool trimmed = part.w * part.h < whole.w * whole.h * 9 / 10;
+    if (!trimmed) part = whole;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        picture.rgba.data() + (size_t(part.y) * size_t(picture.width) + size_t(part.x)) * 4, part.w,
+        part.h, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
     tex = makeTexture(renderer_, surface, SDL_ScaleModeLinear);
     if (!tex) why = SDL_GetError();
     if (tex && allPixelsOpaque(picture.rgba)) opaque_.insert(tex);
+    if (tex && trimmed)
+      shown_[tex] = {float(part.x) / float(whole.w), float(part.y) / float(whole.h),
+                     float(part.w) / float(whole.w), float(part.h) / float(whole.h)};
   }
   if (!tex)
     platformLog(LogPriority::Error, "sdl", "cannot draw picture \"%s\" (%s): showing a placeholder",
@@ -300,10 +334,18 @@ void SceneRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPi
   if (placeholder) tex = textures_.checker();
   if (!tex) return;
 
+  // The box of the part of the picture its texture holds, in content space
+  // (y up; mirrored along with the picture).
   Size size = sprite.getContentSize();
-  SDL_FPoint pos[4] = {toPoint(toPixels.apply({0, 0})), toPoint(toPixels.apply({size.width, 0})),
-                       toPoint(toPixels.apply({size.width, size.height})),
-                       toPoint(toPixels.apply({0, size.height}))};
+  SDL_FRect shown = textures_.shownPart(tex);
+  float left = shown.x * size.width, right = (shown.x + shown.w) * size.width;
+  float top = (1 - shown.y) * size.height, bottom = (1 - shown.y - shown.h) * size.height;
+  if (sprite.isFlippedX()) std::tie(left, right) = std::pair(size.width - right, size.width - left);
+  if (sprite.isFlippedY())
+    std::tie(bottom, top) = std::pair(size.height - top, size.height - bottom);
+  SDL_FPoint pos[4] = {toPoint(toPixels.apply({left, bottom})),
+                       toPoint(toPixels.apply({right, bottom})),
+                       toPoint(toPixels.apply({right, top})), toPoint(toPixels.apply({left, top}))};
   // Texture rows run top-down, content y runs bottom-up.
   float u0 = 0, u1 = 1, v0 = 1, v1 = 0;
   if (sprite.isFlippedX()) std::swap(u0, u1);
@@ -394,9 +436,13 @@ void SceneRenderer::drawEmitter(const Emitter& emitter, const AffineTransform& t
   vertices_.clear();
   indices_.clear();
   Color3B tint = emitter.getColor();
+  SDL_FRect shown = textures_.shownPart(tex);
   for (const Emitter::Particle& p : particles) {
     if (p.size <= 0) continue;
     float half = p.size / 2;
+    // The particle's square, cut down to the part of the picture the texture holds.
+    float left = -half + shown.x * p.size, right = -half + (shown.x + shown.w) * p.size;
+    float top = half - shown.y * p.size, bottom = half - (shown.y + shown.h) * p.size;
     float rad = degreesToRadians(p.rotation);
     float cs = std::cos(rad), sn = std::sin(rad);
     // Particle rotation is clockwise, like node rotation.
@@ -404,8 +450,8 @@ void SceneRenderer::drawEmitter(const Emitter& emitter, const AffineTransform& t
       Vec2 local{p.pos.x + x * cs + y * sn, p.pos.y - x * sn + y * cs};
       return toPoint(toPixels.apply(local));
     };
-    SDL_FPoint pos[4] = {corner(-half, -half), corner(half, -half), corner(half, half),
-                         corner(-half, half)};
+    SDL_FPoint pos[4] = {corner(left, bottom), corner(right, bottom), corner(right, top),
+                         corner(left, top)};
     SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     SDL_Color color{toByte(p.color[0] * tint.r / 255.0f), toByte(p.color[1] * tint.g / 255.0f),
                     toByte(p.color[2] * tint.b / 255.0f), toByte(p.color[3] * opacity)};

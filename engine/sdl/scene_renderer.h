@@ -42,12 +42,19 @@ class TextureStore {
   void clear();
   // The picture has no transparent pixel: drawn untinted and opaque, it needs no blending.
   bool isOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
+  // The part of the picture the texture holds, as fractions of the picture
+  // (top-left origin): clear margins are left out of textures.
+  SDL_FRect shownPart(SDL_Texture* texture) const {
+    auto it = shown_.find(texture);
+    return it == shown_.end() ? SDL_FRect{0, 0, 1, 1} : it->second;
+  }
   size_t size() const { return textures_.size(); }
 
  private:
   SDL_Renderer* renderer_;
   std::map<std::string, SDL_Texture*> textures_;  // null entries: failed files
   std::set<SDL_Texture*> opaque_;
+  std::map<SDL_Texture*, SDL_FRect> shown_;
   SDL_Texture* checker_ = nullptr;
   SDL_Texture* softDot_ = nullptr;
 };
