@@ -179,6 +179,44 @@ TEST_F(RenderTest, FlipsMirrorThePictureButNotTheBox) {
   EXPECT_TRUE(is(8, 75, 0, 0, 0));
 }
 
+// A texture holds only the part of a picture that shows; that part must still
+// land where it is in the picture, mirrored, turned or not.
+TEST_F(RenderTest, APictureWithClearMarginsShowsItsVisiblePartWhereItWas) {
+  // Clear but for a red block at x 40..50, y 5..15 (top-left origin).
+  picture("block.png", 60, 40, [](int x, int y) {
+    return x >= 40 && x < 50 && y >= 5 && y < 15 ? kRed : SDL_Color{0, 0, 0, 0};
+  });
+  struct Case {
+    const char* what;
+    bool flipX, flipY;
+    float rotation;
+    engine::Vec2 red;  // where the block's middle lands, the sprite's middle at (50, 50)
+  };
+  const Case cases[] = {
+      {"plain", false, false, 0, {65, 60}},         {"mirrored", true, false, 0, {35, 60}},
+      {"upside down", false, true, 0, {65, 40}},    {"half turn", false, false, 180, {35, 40}},
+      {"quarter turn", false, false, 90, {60, 35}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* layer = runLayer();
+    auto* s = Sprite::create("block.png");
+    s->setPosition(50, 50);
+    s->setFlippedX(c.flipX);
+    s->setFlippedY(c.flipY);
+    s->setRotation(c.rotation);
+    layer->addChild(s);
+    draw();
+    EXPECT_TRUE(is(c.red.x, c.red.y, 255, 0, 0)) << str(at(c.red.x, c.red.y));
+    EXPECT_TRUE(is(100 - c.red.x, 100 - c.red.y, 0, 0, 0));  // the opposite corner is clear
+    EXPECT_TRUE(is(50, 50, 0, 0, 0));
+    SDL_FRect part =
+        canvas->scene().textures().shownPart(canvas->scene().textures().get(*s->getTexture()));
+    EXPECT_LT(part.w * part.h, 0.2f);
+    ctx->runner.shutdown();
+  }
+}
+
 // Unturned pictures take a faster copy; it must mirror, fade and tint exactly as the
 // general path does, also for pictures without any transparent pixel.
 TEST_F(RenderTest, UnturnedPicturesMirrorUnderNegativeScaleAndFadeEvenWhenOpaque) {
