@@ -108,6 +108,34 @@ TEST_F(MakeUpTest, ATileBelowTheColumnsWindowStillOpensItsTray) {
   EXPECT_EQ(soundCount(mdtest::kClick), 1);
 }
 
+TEST_F(MakeUpTest, ATouchOnATileOverTheBoardSwitchesTraysBeforeAnyItemAnswers) {
+  // With the column at its top the lipstick tile hangs over the board, across
+  // the fourth eye shade and the fourth lipstick. One touch there opens the
+  // lipstick tray first, so the lipstick answers and the eye shade does not.
+  auto* s = scene();
+  player.openTile(1);
+  Sprite* tile = s->tileFrames->get(6);
+  Sprite* shade = s->trays[Tray::EyeShade].items->get(3);
+  Sprite* lipstick = s->trays[Tray::Lipstick].items->get(3);
+  auto boxOnScreen = [](Sprite* n) {
+    Rect box = n->getBoundingBox();
+    Vec2 corner = n->getParent()->convertToWorldSpace(box.origin);
+    return Rect{corner.x, corner.y, box.size.width, box.size.height};
+  };
+  const Vec2 at{530, 80};
+  for (Sprite* n : {tile, shade, lipstick}) ASSERT_TRUE(boxOnScreen(n).containsPoint(at));
+  d.clearRecords();
+  d.down(at);
+  EXPECT_TRUE(s->trays[Tray::Lipstick].panel->isVisible());
+  EXPECT_FALSE(s->trays[Tray::EyeShade].panel->isVisible());
+  EXPECT_EQ(soundCount(mdtest::kClick), 2);  // the tile, then the lipstick
+  EXPECT_EQ(s->eyeShadeBrush, nullptr);
+  ASSERT_NE(s->lipstickBrush, nullptr);
+  EXPECT_EQ(s->lipstickBrush->getTag(), 4);
+  EXPECT_FALSE(lipstick->isVisible());
+  d.up(at);
+}
+
 TEST_F(MakeUpTest, AStrokePaintsALayerOnlyWhileTheBrushCoversIt) {
   player.openTile(1);
   Vec2 item = player.item(Tray::EyeShade, 4);
