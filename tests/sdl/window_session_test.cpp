@@ -497,36 +497,43 @@ TEST_F(SessionTest, ARecordedSessionReplaysHeadlessFrameForFrame) {
 
 // A storm through the window itself: SDL's mouse, finger, key and window
 // events in any order, over every scene class, drawn a frame in ten. The
-// input router, the host stand-in's overlays and the renderer all take it.
+// input router, the host stand-in's overlays and the renderer all take it,
+// with the shipped resources and with every one of them spoiled.
 TEST_F(SessionTest, EveryScenesWindowTakesAStormOfSdlEvents) {
+  testsupport::ScratchDir spoiled("velmora-window-spoiled");
+  ASSERT_GT(testsupport::spoilEverything(spoiled.root(),
+                                         {VELMORA_RESOURCES_DIR, VELMORA_GENERATED_RESOURCES_DIR}),
+            100u);
   std::mt19937 rng(77);
   auto unit = [&] { return std::uniform_real_distribution<float>(0, 1)(rng); };
   auto anywhere = [&] { return Vec2{-40 + unit() * 720, -40 + unit() * 1040}; };
   const Uint8 windowEvents[] = {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
                                 SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_SIZE_CHANGED};
   const SDL_Keycode keys[] = {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_RETURN, SDLK_a, SDLK_SPACE};
-  for (const engine::SceneClass& scene : velmora::gameCatalog().scenes) {
-    SCOPED_TRACE(std::string(scene.name));
-    desktop::Options o;
-    o.start = std::string(scene.name);
-    auto& s = start(o);
-    for (int i = 0; i < 600 && !s.quitting(); ++i) {
-      float r = unit();
-      if (r < 0.3f) {
-        mouse(unit() < 0.5f ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, anywhere());
-      } else if (r < 0.55f) {
-        mouse(SDL_MOUSEMOTION, anywhere());
-      } else if (r < 0.8f) {
-        const Uint32 types[] = {SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERUP};
-        finger(types[rng() % 3], SDL_FingerID(rng() % 3), anywhere());
-      } else if (r < 0.93f) {
-        keyUp(keys[rng() % std::size(keys)]);
-      } else {
-        windowEvent(windowEvents[rng() % std::size(windowEvents)]);
+  for (const std::string& studio : {std::string(), spoiled.root().string()}) {
+    for (const engine::SceneClass& scene : velmora::gameCatalog().scenes) {
+      SCOPED_TRACE(std::string(scene.name) + (studio.empty() ? "" : ", everything spoiled"));
+      desktop::Options o;
+      o.start = std::string(scene.name);
+      auto& s = start(o, studio);
+      for (int i = 0; i < 600 && !s.quitting(); ++i) {
+        float r = unit();
+        if (r < 0.3f) {
+          mouse(unit() < 0.5f ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, anywhere());
+        } else if (r < 0.55f) {
+          mouse(SDL_MOUSEMOTION, anywhere());
+        } else if (r < 0.8f) {
+          const Uint32 types[] = {SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERUP};
+          finger(types[rng() % 3], SDL_FingerID(rng() % 3), anywhere());
+        } else if (r < 0.93f) {
+          keyUp(keys[rng() % std::size(keys)]);
+        } else {
+          windowEvent(windowEvents[rng() % std::size(windowEvents)]);
+        }
+        if (i % 10 == 9) s.step(10);
       }
-      if (i % 10 == 9) s.step(10);
+      session_.reset();
     }
-    session_.reset();
   }
 }
 
