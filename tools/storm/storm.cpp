@@ -103,8 +103,7 @@ std::string StormScript::aimed() {
 std::string StormScript::point(bool aim) { return aim ? aimed() : anywhere(); }
 
 // Down, a run of moves and an end: lifted, cancelled, or left down for the
-// next down to replace.
-// Now and then another finger taps in the middle of it.
+// next down to replace. Now and then another finger taps in the middle of it.
 void StormScript::gesture(bool aim) {
   std::string start = point(aim);
   float x = 0, y = 0;
