@@ -211,7 +211,7 @@ std::string StormScript::next() {
     queue_.clear();
     nextInQueue_ = 0;
     if (written_ >= events_) return {};
-    plan();
+    while (queue_.empty()) plan();  // a catalog without scenes or choices plans nothing for them
   }
   const std::string& line = queue_[nextInQueue_++];
   // Waits, choices and drawing are not input; everything else is one event.
