@@ -82,8 +82,12 @@ std::vector<RefPtr<TouchListener>> EventDispatcher::touchOrder(Node* root) const
 void EventDispatcher::dispatchTouch(Node* root, TouchPhase phase, const Touch& touch) {
   Touch t = touch;
   if (phase == TouchPhase::Began) {
-    // A new touch with an id still held replaces the stale claims.
-    std::erase_if(claims_, [&](const Claim& c) { return c.touchId == t.getId(); });
+    // A new touch with the id of one still held means that one's end was lost: its claimers
+    // hear it cancelled first, so that none of them waits for it for ever (a panel that is
+    // dragging would otherwise refuse every later touch).
+    if (std::any_of(claims_.begin(), claims_.end(),
+                    [&](const Claim& c) { return c.touchId == t.getId(); }))
+      dispatchTouch(root, TouchPhase::Cancelled, touch);
     for (auto& listener : touchOrder(root)) {
       if (!listener->onTouchBegan) continue;
       // Listener may be removed by an earlier handler of this event.

@@ -119,6 +119,36 @@ TEST_F(MenuTest, FiresWhenATouchThatBeganOnAButtonEndsOnIt) {
   EXPECT_EQ(fired, 1);
 }
 
+// A press whose end was lost is cancelled by the finger's next touch, so the button answers
+// it instead of ignoring every touch that follows.
+TEST_F(MenuTest, ATouchThatNeverEndedIsCancelledByTheSameFingersNextTouch) {
+  picture("b.png", 100, 50);
+  auto* layer = runLayer();
+  int fired = 0;
+  auto* b = PictureButton::create("b.png", "b.png", [&](Ref*) { ++fired; });
+  b->setPosition(200, 200);
+  auto* menu = Menu::create({b});
+  menu->setPosition(0, 0);
+  layer->addChild(menu, 10);
+  std::vector<std::string> heard;
+  auto* l = TouchListener::create();
+  l->onTouchBegan = [&](Touch*) {
+    heard.push_back("began");
+    return true;
+  };
+  l->onTouchCancelled = [&](Touch*) { heard.push_back("cancelled"); };
+  ctx->events.addTouchListener(l, layer);
+  touch(TouchPhase::Began, {200, 200});
+  touch(TouchPhase::Began, {200, 200});  // no end came for the first
+  touch(TouchPhase::Ended, {200, 200});
+  EXPECT_EQ(fired, 1);
+  // The layer under the menu never heard the button's touches; its own stale touch is
+  // cancelled before the new one begins.
+  touch(TouchPhase::Began, {500, 500}, 1);
+  touch(TouchPhase::Began, {500, 500}, 1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"began", "cancelled", "began"}));
+}
+
 TEST_F(MenuTest, HitTestIsExactForScaledAndTurnedButtons) {
   picture("b.png", 100, 20);
   auto* layer = runLayer();

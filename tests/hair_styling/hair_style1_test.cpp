@@ -302,4 +302,33 @@ TEST_F(HairStyle1, TrayIconsWaitForTheDecorationsAndTheLastItemChosenStays) {
   EXPECT_TRUE(s->trayBoard->isVisible());
 }
 
+// A touch whose end never came (a lost release) is cancelled when the same finger touches
+// again, so the tray it was scrolling lets the new touch scroll it, and a tool held through it
+// stays held as after any cancel.
+TEST_F(HairStyle1, ATouchThatNeverEndedIsCancelledByTheFingersNextTouch) {
+  auto* s = scene();
+  playToDecoration();
+  d.tap(hairtest::kHairPinIcon);
+  Sprite* last = s->hairPinTray.items->get(11);
+  auto lastX = [&] { return last->getParent()->convertToWorldSpace(last->getPosition()).x; };
+  float before = lastX();
+  d.down({400, 30});
+  d.move({390, 30});  // no end follows
+  d.drag({400, 30}, {200, 30}, 10);
+  d.run(1);
+  EXPECT_LT(lastX(), before - 150);
+
+  open();
+  s = scene();
+  pickUpScissors();
+  rub(3);
+  d.down({100, 900});  // the same finger again: the held scissors stay held
+  d.move({238, 520});
+  EXPECT_TRUE(s->scissorsHeld);
+  EXPECT_EQ(s->scissors->getPosition(), Vec2(238, 520));
+  d.up({238, 520});
+  EXPECT_FALSE(s->scissorsHeld);
+  EXPECT_EQ(loopsPlaying(), 0);
+}
+
 }  // namespace
