@@ -98,17 +98,24 @@ TEST_F(EventTest, KeysReachLayersWithKeyEventsOnAndTheBackKeyIsSix) {
   EXPECT_TRUE(quiet->released.empty());
 }
 
-class MenuTest : public EventTest {};
+class MenuTest : public EventTest {
+ protected:
+  // A 100 x 50 button at (200, 200) in a menu on a running layer; counts into `fired`.
+  Layer* layerWithButton() {
+    picture("b.png", 100, 50);
+    auto* layer = runLayer();
+    auto* b = PictureButton::create("b.png", "b.png", [this](Ref*) { ++fired; });
+    b->setPosition(200, 200);
+    auto* menu = Menu::create({b});
+    menu->setPosition(0, 0);
+    layer->addChild(menu, 10);
+    return layer;
+  }
+  int fired = 0;
+};
 
 TEST_F(MenuTest, FiresWhenATouchThatBeganOnAButtonEndsOnIt) {
-  picture("b.png", 100, 50);
-  auto* layer = runLayer();
-  int fired = 0;
-  auto* b = PictureButton::create("b.png", "b.png", [&](Ref*) { ++fired; });
-  b->setPosition(200, 200);
-  auto* menu = Menu::create({b});
-  menu->setPosition(0, 0);
-  layer->addChild(menu, 10);
+  layerWithButton();
   touch(TouchPhase::Began, {200, 200});
   touch(TouchPhase::Ended, {240, 220});
   EXPECT_EQ(fired, 1);
@@ -122,14 +129,7 @@ TEST_F(MenuTest, FiresWhenATouchThatBeganOnAButtonEndsOnIt) {
 // A press whose end was lost is cancelled by the finger's next touch, so the button answers
 // it instead of ignoring every touch that follows.
 TEST_F(MenuTest, ATouchThatNeverEndedIsCancelledByTheSameFingersNextTouch) {
-  picture("b.png", 100, 50);
-  auto* layer = runLayer();
-  int fired = 0;
-  auto* b = PictureButton::create("b.png", "b.png", [&](Ref*) { ++fired; });
-  b->setPosition(200, 200);
-  auto* menu = Menu::create({b});
-  menu->setPosition(0, 0);
-  layer->addChild(menu, 10);
+  auto* layer = layerWithButton();
   std::vector<std::string> heard;
   auto* l = TouchListener::create();
   l->onTouchBegan = [&](Touch*) {
