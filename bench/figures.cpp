@@ -254,6 +254,10 @@ int main(int argc, char** argv) {
   }
   setenv("SDL_VIDEODRIVER", "dummy", 0);
 
+  // Other processes slow every figure down; say how busy the machine was.
+  double load[1] = {0};
+  if (getloadavg(load, 1) == 1)
+    std::printf("load average %.1f on %ld cores\n", load[0], sysconf(_SC_NPROCESSORS_ONLN));
   std::printf("%-44s %10s %-4s %-12s\n", "figure", "value", "", "aim");
   constexpr int kRuns = 3;
   Values r;
