@@ -53,6 +53,7 @@ OffscreenCanvas::OffscreenCanvas(Size pixels) : pixels_(pixels) {
     return;
   }
   scene_ = std::make_unique<SceneRenderer>(renderer_);
+  scene_->drawsInto(surface_);
 }
 
 OffscreenCanvas::~OffscreenCanvas() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -132,6 +133,7 @@ void TextureStore::clear() {
   textures_.clear();
   opaque_.clear();
   shown_.clear();
+  pixels_.clear();
   if (checker_) SDL_DestroyTexture(checker_);
   if (softDot_) SDL_DestroyTexture(softDot_);
   checker_ = softDot_ = nullptr;
@@ -165,6 +167,17 @@ SDL_Texture* TextureStore::get(const Texture& texture) {
     tex = makeTexture(renderer_, surface, SDL_ScaleModeLinear);
     if (!tex) why = SDL_GetError();
     if (tex && allPixelsOpaque(picture.rgba)) opaque_.insert(tex);
+    if (tex && keepPixels_) {
+      Pixels& kept = pixels_[tex];
+      kept.width = part.w;
+      kept.height = part.h;
+      kept.rgba.resize(size_t(part.w) * size_t(part.h) * 4);
+      for (int y = 0; y < part.h; ++y)
+        std::memcpy(kept.rgba.data() + size_t(y) * size_t(part.w) * 4,
+                    picture.rgba.data() +
+                        ((size_t(part.y) + size_t(y)) * size_t(picture.width) + size_t(part.x)) * 4,
+                    size_t(part.w) * 4);
+    }
     if (tex && trimmed)
       shown_[tex] = {float(part.x) / float(whole.w), float(part.y) / float(whole.h),
                      float(part.w) / float(whole.w), float(part.h) / float(whole.h)};
@@ -375,8 +388,9 @@ void SceneRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPi
       SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
-  } else if (toPixels.b != 0 ||
-             !copyRows(tex, pos, sprite.isFlippedX(), sprite.isFlippedY(), color)) {
+  } else if ((toPixels.b != 0 ||
+              !copyRows(tex, pos, sprite.isFlippedX(), sprite.isFlippedY(), color)) &&
+             !fillTurned(tex, pos, sprite.isFlippedX(), sprite.isFlippedY(), color)) {
     vertices_.clear();
     indices_.clear();
     appendQuad(vertices_, indices_, pos, uv, color);
@@ -385,6 +399,102 @@ void SceneRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPi
   }
   ++stats_.sprites;
   if (placeholder) ++stats_.placeholders;
+}
+
+void SceneRenderer::drawsInto(SDL_Surface* surface) {
+  target_ = surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr;
+  textures_.keepPixels(target_ != nullptr);
+}
+
+// A turned (or skewed) picture filled pixel by pixel into the target surface:
+// each pixel's centre is taken back into the picture and its nearest texel
+// blended in, as SDL's own filler does, without its per-pixel format work.
+bool SceneRenderer::fillTurned(SDL_Texture* tex, const SDL_FPoint (&pos)[4], bool flippedX,
+                               bool flippedY, SDL_Color color) {
+  const TextureStore::Pixels* picture = target_ ? textures_.pixelsOf(tex) : nullptr;
+  if (!picture || picture->width <= 0 || picture->height <= 0) return false;
+  for (const SDL_FPoint& p : pos)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return true;  // nowhere to be seen
+  // The picture's box is the parallelogram o + a * across + b * up, a and b in [0, 1).
+  SDL_FPoint o = pos[0];
+  float ax = pos[1].x - o.x, ay = pos[1].y - o.y, ux = pos[3].x - o.x, uy = pos[3].y - o.y;
+  float det = ax * uy - ux * ay;
+  if (std::fabs(det) < 1e-6f) return true;  // edge on: nothing to see
+  SDL_Rect area{0, 0, target_->w, target_->h};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+  }
+  float minX = std::min({pos[0].x, pos[1].x, pos[2].x, pos[3].x});
+  float maxX = std::max({pos[0].x, pos[1].x, pos[2].x, pos[3].x});
+  float minY = std::min({pos[0].y, pos[1].y, pos[2].y, pos[3].y});
+  float maxY = std::max({pos[0].y, pos[1].y, pos[2].y, pos[3].y});
+  // Clamped before the conversion: a box far off the canvas has no int corners.
+  auto clampTo = [](float v, int lo, int hi) { return int(std::clamp(v, float(lo), float(hi))); };
+  int x0 = clampTo(std::floor(minX), area.x, area.x + area.w);
+  int x1 = clampTo(std::ceil(maxX), area.x, area.x + area.w);
+  int y0 = clampTo(std::floor(minY), area.y, area.y + area.h);
+  int y1 = clampTo(std::ceil(maxY), area.y, area.y + area.h);
+  if (x0 >= x1 || y0 >= y1) return true;
+
+  SDL_RenderFlush(renderer_);  // what SDL has queued lies under this picture
+  if (SDL_MUSTLOCK(target_)) SDL_LockSurface(target_);
+  const int w = picture->width, h = picture->height;
+  const uint32_t cr = color.r, cg = color.g, cb = color.b, ca = color.a;
+  const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255;
+  auto div255 = [](uint32_t v) { return (v + 1 + (v >> 8)) >> 8; };
+  // a and b grow by these for each pixel to the right.
+  const float daDx = uy / det, dbDx = -ay / det;
+  // Where along a row, from its first pixel, a coordinate that starts at v
+  // and grows by dv stays within [0, 1).
+  auto within = [](float v, float dv, float& from, float& to) {
+    if (dv == 0) {
+      if (v < 0 || v >= 1) to = -1;
+      return;
+    }
+    float p = -v / dv, q = (1 - v) / dv;
+    from = std::max(from, std::min(p, q));
+    to = std::min(to, std::max(p, q));
+  };
+  for (int y = y0; y < y1; ++y) {
+    float dy = float(y) + 0.5f - o.y, dx = float(x0) + 0.5f - o.x;
+    float a0 = (dx * uy - ux * dy) / det, b0 = (ax * dy - ay * dx) / det;
+    float from = 0, to = float(x1 - x0);
+    within(a0, daDx, from, to);
+    within(b0, dbDx, from, to);
+    if (to <= from) continue;
+    int first = x0 + std::max(0, int(std::floor(from))), last = std::min(x1, x0 + int(to) + 1);
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
+                                            size_t(y) * size_t(target_->pitch));
+    for (int x = first; x < last; ++x) {
+      float a = a0 + daDx * float(x - x0), b = b0 + dbDx * float(x - x0);
+      if (a < 0 || a >= 1 || b < 0 || b >= 1) continue;  // the span's rounded ends
+      int tx = std::min(w - 1, int((flippedX ? 1 - a : a) * float(w)));
+      int ty = std::min(h - 1, int((flippedY ? b : 1 - b) * float(h)));
+      const uint8_t* t = picture->rgba.data() + (size_t(ty) * size_t(w) + size_t(tx)) * 4;
+      uint32_t sa = plain ? t[3] : div255(t[3] * ca);
+      if (sa == 0) continue;
+      uint32_t sr = t[0], sg = t[1], sb = t[2];
+      if (!plain) {
+        sr = div255(sr * cr);
+        sg = div255(sg * cg);
+        sb = div255(sb * cb);
+      }
+      if (sa == 255) {
+        row[x] = 0xff000000u | (sr << 16) | (sg << 8) | sb;
+        continue;
+      }
+      uint32_t d = row[x], keep = 255 - sa;
+      uint32_t r = div255(sr * sa + ((d >> 16) & 0xff) * keep);
+      uint32_t g = div255(sg * sa + ((d >> 8) & 0xff) * keep);
+      uint32_t bl = div255(sb * sa + (d & 0xff) * keep);
+      uint32_t al = sa + div255(((d >> 24) & 0xff) * keep);
+      row[x] = (al << 24) | (r << 16) | (g << 8) | bl;
+    }
+  }
+  if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
+  return true;
 }
 
 // A picture slanted sideways (skewed along x, not turned) keeps its rows

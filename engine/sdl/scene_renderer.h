@@ -4,6 +4,7 @@
 // skew, flips) comes out exactly as the node's world transform says.
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -40,6 +41,17 @@ class TextureStore {
   SDL_Texture* softDot();
   // Frees every texture (e.g. after the pictures changed on disk).
   void clear();
+  // Pictures as textures are also kept as pixels (the part each texture
+  // holds, RGBA rows from the top), for a renderer that fills shapes itself.
+  struct Pixels {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+  };
+  void keepPixels(bool keep) { keepPixels_ = keep; }
+  const Pixels* pixelsOf(SDL_Texture* texture) const {
+    auto it = pixels_.find(texture);
+    return it == pixels_.end() ? nullptr : &it->second;
+  }
   // The picture has no transparent pixel: drawn untinted and opaque, it needs no blending.
   bool isOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
   // The part of the picture the texture holds, as fractions of the picture
@@ -54,6 +66,8 @@ class TextureStore {
   SDL_Renderer* renderer_;
   std::map<std::string, SDL_Texture*> textures_;  // null entries: failed files
   std::set<SDL_Texture*> opaque_;
+  std::map<SDL_Texture*, Pixels> pixels_;
+  bool keepPixels_ = false;
   std::map<SDL_Texture*, SDL_FRect> shown_;
   SDL_Texture* checker_ = nullptr;
   SDL_Texture* softDot_ = nullptr;
@@ -90,6 +104,10 @@ class SceneRenderer {
   // space that `outputPixels` shows; `opacity` multiplies the whole tree.
   void drawTree(Node* root, Size design, Size outputPixels, float opacity = 1);
 
+  // Drawing goes to this surface through a software renderer: turned
+  // pictures are then filled here directly, several times faster than SDL's
+  // own triangle filler blends them.
+  void drawsInto(SDL_Surface* surface);
   void setClearColor(SDL_Color c) { clear_ = c; }
   const RenderStats& stats() const { return stats_; }
   TextureStore& textures() { return textures_; }
@@ -98,6 +116,8 @@ class SceneRenderer {
  private:
   void drawNode(Node* node, const AffineTransform& parentToPixels, float parentOpacity);
   void drawSprite(const Sprite& sprite, const AffineTransform& toPixels, float opacity);
+  bool fillTurned(SDL_Texture* tex, const SDL_FPoint (&pos)[4], bool flippedX, bool flippedY,
+                  SDL_Color color);
   bool copyRows(SDL_Texture* tex, const SDL_FPoint (&pos)[4], bool flippedX, bool flippedY,
                 SDL_Color color);
   void drawEmitter(const Emitter& emitter, const AffineTransform& toPixels, float opacity);
@@ -108,6 +128,7 @@ class SceneRenderer {
   void drawFadingScene(Node* scene, Size design, Size outputPixels, float opacity);
 
   SDL_Renderer* renderer_;
+  SDL_Surface* target_ = nullptr;  // set when drawing goes to a surface we may write
   TextureStore textures_;
   SDL_Color clear_{0, 0, 0, 255};
   RenderStats stats_;

@@ -456,29 +456,35 @@ TEST_F(RenderTest, AFileThatCannotBeDecodedAlsoShowsTheChecker) {
   EXPECT_TRUE(said);
 }
 
+// Upright items are copied and turned ones filled; the clip holds for both.
 TEST_F(RenderTest, AScrollPanelClipsItsInnerAreaToThePanel) {
   solid("big.png", 100, 100, kGreen);
-  auto* layer = runLayer();
-  auto* panel = ScrollPanel::create();
-  panel->setContentSize({40, 40});
-  panel->setInnerContainerSize({40, 200});
-  panel->setPosition(30, 30);  // its bottom-left corner: the window is x 30..70, y 30..70
-  panel->setScrollBarEnabled(false);
-  layer->addChild(panel);
-  auto* item = Sprite::create("big.png");
-  item->setPosition(20, 20);  // covers inner x and y -30..70
-  panel->addToInner(item);
-  panel->jumpToBottom();
-  frames(1);
-  draw();
-  EXPECT_TRUE(is(32, 32, 0, 255, 0)) << str(at(32, 32));
-  EXPECT_TRUE(is(68, 68, 0, 255, 0)) << str(at(68, 68));
-  EXPECT_TRUE(is(28, 50, 0, 0, 0)) << str(at(28, 50));
-  EXPECT_TRUE(is(72, 50, 0, 0, 0));
-  EXPECT_TRUE(is(50, 28, 0, 0, 0));
-  EXPECT_TRUE(is(50, 72, 0, 0, 0));
-  EXPECT_EQ(canvas->scene().stats().clippedPanels, 1);
-  EXPECT_EQ(canvas->scene().stats().scrollBars, 0);
+  for (float turn : {0.0f, 30.0f}) {
+    SCOPED_TRACE(turn);
+    auto* layer = runLayer();
+    auto* panel = ScrollPanel::create();
+    panel->setContentSize({40, 40});
+    panel->setInnerContainerSize({40, 200});
+    panel->setPosition(30, 30);  // its bottom-left corner: the window is x 30..70, y 30..70
+    panel->setScrollBarEnabled(false);
+    layer->addChild(panel);
+    auto* item = Sprite::create("big.png");
+    item->setPosition(20, 20);  // covers inner x and y -30..70, turned or not
+    item->setRotation(turn);
+    panel->addToInner(item);
+    panel->jumpToBottom();
+    frames(1);
+    draw();
+    EXPECT_TRUE(is(32, 32, 0, 255, 0)) << str(at(32, 32));
+    EXPECT_TRUE(is(68, 68, 0, 255, 0)) << str(at(68, 68));
+    EXPECT_TRUE(is(28, 50, 0, 0, 0)) << str(at(28, 50));
+    EXPECT_TRUE(is(72, 50, 0, 0, 0));
+    EXPECT_TRUE(is(50, 28, 0, 0, 0));
+    EXPECT_TRUE(is(50, 72, 0, 0, 0));
+    EXPECT_EQ(canvas->scene().stats().clippedPanels, 1);
+    EXPECT_EQ(canvas->scene().stats().scrollBars, 0);
+    ctx->runner.shutdown();
+  }
 }
 
 TEST_F(RenderTest, AScrollPanelsClipDoesNotLeakToWhatFollows) {
