@@ -191,13 +191,17 @@ void everyPicture(Values& v) {
   engine::EngineContext ctx;
   ctx.resources.setSearchRoots({VELMORA_RESOURCES_DIR, VELMORA_GENERATED_RESOURCES_DIR});
   ctx.textures.setKeepPixels(true);
-  engine::sdl::OffscreenCanvas canvas({640, 960});
+  // A window's renderer, not the off-screen canvas: that one also keeps
+  // pixels of its own for the turned pictures it fills.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  engine::sdl::SceneRenderer scene(renderer);
   std::ifstream manifest(std::string(VELMORA_RESOURCES_DIR) + "/manifest.txt");
   int pictures = 0;
   for (std::string line; std::getline(manifest, line);) {
     if (line.empty() || line[0] == '#') continue;
     const engine::Texture* t = ctx.textures.get(line.substr(0, line.find('\t')));
-    canvas.scene().textures().get(*t);
+    scene.textures().get(*t);
     ++pictures;
   }
   v["all pictures"] = pictures;

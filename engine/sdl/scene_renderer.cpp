@@ -369,7 +369,13 @@ void SceneRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPi
   if (color.a == 0) return;  // fully transparent: nothing to draw
 
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  if (toPixels.b == 0 && toPixels.c == 0) {
+  bool upright = toPixels.b == 0 && toPixels.c == 0;
+  // SDL's software renderer mirrors through its slow turning path; our own fill is quicker.
+  bool mirrored =
+      (toPixels.a < 0) != sprite.isFlippedX() || (toPixels.d > 0) != sprite.isFlippedY();
+  if (upright && mirrored &&
+      fillTurned(tex, pos, sprite.isFlippedX(), sprite.isFlippedY(), color)) {
+  } else if (upright) {
     // Unturned and unskewed: a stretched copy, which the software renderer blits many times
     // faster than two textured triangles. Texture rows run top-down, so a picture is upright
     // when its content y runs down the screen.
