@@ -1,6 +1,6 @@
 // tools/storm: a seeded input storm over every scene of the game, headless.
 //   storm [--seed N] [--events M] [--part M] [--jobs J] [--out DIR] [--timeout S] [--road]
-//         [--no-shrink] [--keep]
+//         [--resources DIR] [--no-shrink] [--keep]
 #include <charconv>
 #include <cstdio>
 #include <iostream>
@@ -22,14 +22,15 @@ int usage(const char* why) {
   if (why) std::fprintf(stderr, "storm: %s\n", why);
   std::fprintf(stderr,
                "Usage: storm [--seed N] [--events M] [--part M] [--jobs J] [--out DIR]\n"
-               "             [--timeout S] [--road] [--no-shrink] [--keep]\n"
+               "             [--timeout S] [--resources DIR] [--road] [--no-shrink] [--keep]\n"
                "Plays M random inputs (default 10000) into the game headless, in parts of\n"
                "--part events (default 5000), each a fresh game in a child process, J at a\n"
                "time (default: one a core). A crash, sanitizer report, refused line or hang\n"
                "(a part running over S seconds, default 120) is reported with the script\n"
                "that replays it, cut down to the shortest start that still fails, written\n"
                "to DIR (default .). --road keeps to the road from the title (no goto);\n"
-               "--keep keeps every part's script in DIR, not only those that failed.\n");
+               "--keep keeps every part's script in DIR, not only those that failed;\n"
+               "--resources DIR (repeatable) puts a folder in front of the shipped files.\n");
   return 2;
 }
 
@@ -57,6 +58,11 @@ int main(int argc, char** argv) {
       settings.timeoutSeconds = double(n);
     } else if (a == "--out" && i + 1 < argc) {
       o.failureDir = argv[++i];
+    } else if (a == "--resources" && i + 1 < argc) {
+      // A studio's folder in front of the shipped resources, as the game's own option does.
+      if (settings.resourceRoots.empty())
+        settings.resourceRoots = {VELMORA_RESOURCES_DIR, VELMORA_GENERATED_RESOURCES_DIR};
+      settings.resourceRoots.insert(settings.resourceRoots.end() - 2, argv[++i]);
     } else if (a == "--road") {
       road = true;
     } else if (a == "--keep") {
