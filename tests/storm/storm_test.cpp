@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <set>
 
 #include "app/app_entry.h"
 #include "app/game_catalog.h"
@@ -26,7 +27,7 @@ storm::Settings gameSettings() {
 
 // A storm of the game in parts of 2,500 events, four at a time; every
 // failure fails the test with the script that replays it.
-void expectNoFailures(const storm::Settings& settings, uint32_t seed, long events) {
+storm::StormReport expectNoFailures(const storm::Settings& settings, uint32_t seed, long events) {
   testsupport::ScratchDir out("velmora-storm");
   storm::StormOptions o;
   o.seed = seed;
@@ -37,11 +38,29 @@ void expectNoFailures(const storm::Settings& settings, uint32_t seed, long event
   storm::StormReport r = storm::runStorm(settings, o, std::cerr);
   EXPECT_GE(r.events, events);
   for (const std::string& f : r.failures) ADD_FAILURE() << f;
+  return r;
 }
 
 // Tens of thousands of events over every scene class and the road: nothing
 // crashes, no sanitizer speaks, nothing hangs, every line is taken.
-TEST(Storm, EverySceneSurvivesAShortStorm) { expectNoFailures(gameSettings(), 20261230, 50000); }
+// The storm says which scene classes it ran, and it ran them all.
+TEST(Storm, EverySceneSurvivesAShortStorm) {
+  storm::StormReport r = expectNoFailures(gameSettings(), 20261230, 50000);
+  std::set<std::string> every;
+  for (const auto& scene : velmora::gameCatalog().scenes) every.insert(std::string(scene.name));
+  EXPECT_EQ(r.scenesReached, every);
+}
+
+// Without jumps the storm plays from the title: it reaches the rescue, and the
+// scenes it names are those it really ran, not the game's catalog.
+TEST(Storm, ARoadStormNamesTheScenesItReached) {
+  storm::Settings s = gameSettings();
+  s.catalog = nullptr;
+  storm::StormReport r = expectNoFailures(s, 7, 5000);
+  EXPECT_TRUE(r.scenesReached.count("MainScene"));
+  EXPECT_TRUE(r.scenesReached.count("TrapScene"));
+  EXPECT_FALSE(r.scenesReached.count("LastScene"));
+}
 
 // A studio's folder where every picture, sound and description is spoiled,
 // in front of the shipped ones: placeholders and silence everywhere, and the

@@ -77,10 +77,12 @@ int main(int argc, char** argv) {
   }
   if (!road) settings.catalog = &velmora::gameCatalog();
   storm::StormReport r = storm::runStorm(settings, o, std::cout);
+  std::string reached;
+  for (const std::string& s : r.scenesReached) reached += " " + s;
   std::printf(
-      "storm: %ld events in %ld parts over %zu scene classes, %.1f s (%.0f events/s): %zu "
-      "failures\n",
-      r.events, r.parts, settings.catalog ? settings.catalog->scenes.size() : 0, r.seconds,
-      r.seconds > 0 ? double(r.events) / r.seconds : 0.0, r.failures.size());
+      "storm: %ld events in %ld parts, %.1f s (%.0f events/s): %zu failures\n"
+      "storm: reached %zu scene classes:%s\n",
+      r.events, r.parts, r.seconds, r.seconds > 0 ? double(r.events) / r.seconds : 0.0,
+      r.failures.size(), r.scenesReached.size(), reached.c_str());
   return r.ok() ? 0 : 1;
 }

@@ -51,6 +51,10 @@ constexpr double kWeights[kSteps] = {30, 10, 14, 6, 8, 5, 6, 3, 2, 12, 1, 3, 2, 
 // What a "shot" line draws into; the storm only draws, a replay saves the file.
 constexpr const char* kShotFile = "storm-frame.png";
 
+// Marks in a storm's script where it first ran a scene class, so the storm can
+// say which scenes it played (and a reader of a failing script where it was).
+constexpr const char* kReached = "# reached ";
+
 // Touches land on the screen and a little beyond each edge.
 constexpr float kWidth = 640, kHeight = 960, kOverhang = 40;
 
@@ -206,6 +210,10 @@ std::string StormScript::next() {
   if (!headerDone_) {
     headerDone_ = true;
     return "seed " + std::to_string(seed_);
+  }
+  if (driver_) {
+    std::string scene = driver_->runningSceneName();
+    if (!scene.empty() && reached_.insert(scene).second) return std::string(kReached) + scene;
   }
   if (nextInQueue_ == queue_.size()) {
     queue_.clear();
@@ -413,6 +421,8 @@ StormReport runStorm(const Settings& settings, const StormOptions& o, std::ostre
   std::error_code ec;
   fs::create_directories(o.failureDir, ec);
   auto finish = [&](const Running& r, Outcome outcome) {
+    for (const std::string& l : readLines(r.file))
+      if (l.rfind(kReached, 0) == 0) report.scenesReached.insert(l.substr(strlen(kReached)));
     if (outcome.ok()) {
       if (!o.keepScripts) fs::remove(r.file, ec);
       return;

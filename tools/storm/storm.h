@@ -13,6 +13,7 @@
 #include <iosfwd>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,8 @@ class StormScript {
   StormScript(uint32_t seed, long events, const engine::GameCatalog* catalog = nullptr);
   // The game the storm plays (once it exists); touches aim at its nodes.
   void attach(const engine::Driver* driver) { driver_ = driver; }
-  // The next script line; empty once every event has been written.
+  // The next script line; empty once every event has been written. The
+  // first time a scene class runs, a "# reached CLASS" comment comes first.
   std::string next();
   long eventsWritten() const { return written_; }
 
@@ -57,6 +59,7 @@ class StormScript {
   size_t nextInQueue_ = 0;
   bool headerDone_ = false;
   uint32_t seed_;
+  std::set<std::string> reached_;
 };
 
 // Every scene class of the game's catalog, in the order a player meets them.
@@ -108,6 +111,7 @@ struct StormReport {
   long events = 0, parts = 0;
   double seconds = 0;
   std::vector<std::string> failures;  // one line each: what happened and the script to replay it
+  std::set<std::string> scenesReached;  // scene classes some part ran
   bool ok() const { return failures.empty(); }
 };
 
