@@ -1,6 +1,7 @@
 #include "desktop/window_session.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "desktop/frame_pacer.h"
 #include "engine/core/log.h"
@@ -250,11 +251,15 @@ void WindowSession::handle(const SDL_Event& e) {
     case SDL_KEYUP: {
       if (e.key.repeat) break;
       if (e.key.keysym.sym == SDLK_F12) {
-        std::string file = "velmora-shot-" + std::to_string(++shots_) + ".png", error;
+        // The next free number: shots of an earlier run in this folder are kept.
+        std::string file, error;
+        do file = "velmora-shot-" + std::to_string(++shots_) + ".png";
+        while (std::filesystem::exists(file));
         draw();
-        if (saveShot(file, &error))
+        if (saveShot(file, &error)) {
           std::printf("velmora: saved %s\n", file.c_str());
-        else
+          std::fflush(stdout);
+        } else
           engine::platformLog(engine::LogPriority::Error, kTag, "%s", error.c_str());
         break;
       }

@@ -324,6 +324,24 @@ TEST_F(SessionTest, TheWindowShowsTheGameAndTheBanner) {
   EXPECT_GT(s.renderer()->stats().sprites, 3);
 }
 
+// F12 saves into the working folder under the next free number: a shot of an
+// earlier run there is never written over.
+TEST_F(SessionTest, F12KeepsTheShotsOfAnEarlierRun) {
+  auto& s = start();
+  std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(path(""));
+  std::ofstream(path("velmora-shot-1.png")) << "an earlier run's shot";
+  s.step(10);
+  for (int i = 0; i < 2; ++i) {
+    keyUp(SDLK_F12);
+    s.step(1);
+  }
+  std::filesystem::current_path(before);
+  EXPECT_EQ(read("velmora-shot-1.png"), "an earlier run's shot");
+  EXPECT_GT(std::filesystem::file_size(path("velmora-shot-2.png")), 1000u);
+  EXPECT_GT(std::filesystem::file_size(path("velmora-shot-3.png")), 1000u);
+}
+
 // The desktop's pointers reach the game, and the recording, at whole pixels
 // of the frame, as a phone's touch screen reports them and as replay delivers them.
 TEST_F(SessionTest, FingersBetweenPixelsAreTakenAtTheNearestWholePixel) {

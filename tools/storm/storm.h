@@ -110,7 +110,7 @@ struct StormOptions {
 struct StormReport {
   long events = 0, parts = 0;
   double seconds = 0;
-  std::vector<std::string> failures;  // one line each: what happened and the script to replay it
+  std::vector<std::string> failures;    // one line each: what happened and the script to replay it
   std::set<std::string> scenesReached;  // scene classes some part ran
   bool ok() const { return failures.empty(); }
 };
