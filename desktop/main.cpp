@@ -67,6 +67,9 @@ class JavaSide {
     try {
       engine::jni::JvmOptions options;
       options.classPath = {host_classes::kDesktop};
+      // The JVM leaves SIGTERM and SIGINT to SDL, so they end the session as
+      // closing the window does: the recording is finished, the game taken down.
+      options.extraOptions.push_back("-Xrs");
       host_ = std::make_unique<engine::jni::JavaHost>(options);
       return true;
     } catch (const std::exception& e) {

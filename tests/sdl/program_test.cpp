@@ -116,6 +116,23 @@ TEST_F(ProgramTest, AWindowedSessionRunsInRealTimeAndRecordsAReplayableScript) {
   EXPECT_NE(read("replay.txt").find("0 scene MainScene"), std::string::npos);
 }
 
+#if VELMORA_PROGRAM_HAS_JNI
+// Being told to stop (as a desktop's session end or a terminal's kill does)
+// ends a session with the Java host as closing the window does: the
+// recording is finished, not cut off where the JVM would have ended the process.
+TEST_F(ProgramTest, StoppedWithTheJavaHostTheRecordingIsStillFinished) {
+  // The JVM's own allocations are not the game's leaks.
+  int status =
+      run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+          "timeout --preserve-status -s TERM 3",
+          "--java-host --record '" + path("rec.txt") + "' >/dev/null");
+  EXPECT_EQ(status, 0) << read("stderr.txt");
+  std::string rec = read("rec.txt");
+  EXPECT_NE(rec.find("frames "), std::string::npos) << rec;
+  EXPECT_NE(rec.find("\nquit\n"), std::string::npos) << rec;
+}
+#endif
+
 // A trace's log lines about pictures.
 std::vector<std::string> pictureLines(const std::string& trace) {
   std::vector<std::string> out;
