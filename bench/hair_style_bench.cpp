@@ -4,15 +4,7 @@
 // the three scenes; what differs is the hair and the nodes each scene builds.
 // Measures the headless frame step (one move a frame, as the desktop delivers
 // them) and one frame drawn by the software renderer at 640 x 960.
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <memory>
-
-#include "app/app_entry.h"
-#include "engine/core/log.h"
-#include "engine/driver/driver.h"
-#include "engine/sdl/frame_capture.h"
+#include "game_bench.h"
 #include "hair_styling/hair_style1_scene.h"
 #include "hair_styling/hair_style2_scene.h"
 #include "hair_styling/hair_style3_scene.h"
@@ -31,38 +23,29 @@ constexpr int kBurstEvery = 60;
 template <class SceneClass>
 class BusyHairStyle {
  public:
-  BusyHairStyle() {
-    engine::setLogSink([](const engine::LogLine&) {});
-    driver_ = std::make_unique<engine::Driver>([] { velmora_app_init(nullptr); });
-    driver_->boot();
-    restart();
-  }
-  ~BusyHairStyle() {
-    driver_.reset();
-    engine::setLogSink(nullptr);
-  }
-  engine::Driver& driver() { return *driver_; }
+  BusyHairStyle() { restart(); }
+  engine::Driver& driver() { return game_.driver(); }
 
   // A fresh scene with the scissors held and two seconds of clippings falling.
   void restart() {
     engine::runner().replaceScene(SceneClass::createScene());
-    driver_->frames(1);
-    driver_->tap(kScissorIcon);
-    driver_->down(kScissorsHome);
+    driver().frames(1);
+    driver().tap(kScissorIcon);
+    driver().down(kScissorsHome);
     moves_ = 0;
     while (moves_ < kFallingFrames) rub();
   }
   // One cutting move and its frame; the emitter bursts again once a second.
   void rub() {
     if (moves_ % kBurstEvery == 0)
-      velmora::salon::sparkleBurst(driver_->scene<SceneClass>()->sparkle);
-    driver_->move({moves_ % 2 ? 240.0f : 236.0f, 520});
+      velmora::salon::sparkleBurst(driver().template scene<SceneClass>()->sparkle);
+    driver().move({moves_ % 2 ? 240.0f : 236.0f, 520});
     ++moves_;
   }
   bool nearlyCut() const { return moves_ >= kCutMoves - 2; }
 
  private:
-  std::unique_ptr<engine::Driver> driver_;
+  gamebench::BootedGame game_;
   int moves_ = 0;
 };
 
@@ -84,23 +67,9 @@ void BM_BusiestFrameStep(benchmark::State& state) {
 
 template <class SceneClass>
 void BM_BusiestSoftwareFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
   BusyHairStyle<SceneClass> busy;
   busy.driver().frames(10);  // the burst in full flow
-  {
-    engine::sdl::OffscreenCanvas canvas({640, 960});
-    if (!canvas.ok()) {
-      state.SkipWithError(canvas.error().c_str());
-      return;
-    }
-    canvas.render(busy.driver().context().runner);  // textures loaded once, as in play
-    for (auto _ : state) {
-      canvas.render(busy.driver().context().runner);
-      benchmark::DoNotOptimize(canvas.pixel(320, 480));
-    }
-    state.counters["sprites"] = canvas.scene().stats().sprites;
-    state.counters["particles"] = canvas.scene().stats().particles;
-  }
+  gamebench::renderFrames(state, busy.driver());
 }
 using velmora::HairStyle1Scene;
 using velmora::HairStyle2Scene;

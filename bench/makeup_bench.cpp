@@ -3,15 +3,7 @@
 // all running), each driven headless through the real game: the frame step
 // (for the stroke, one finger move a frame, as the desktop delivers them) and
 // one frame drawn by the software renderer at 640 x 960.
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <memory>
-
-#include "app/app_entry.h"
-#include "engine/core/log.h"
-#include "engine/driver/driver.h"
-#include "engine/sdl/frame_capture.h"
+#include "game_bench.h"
 #include "makeup_dressup/last_scene.h"
 #include "makeup_dressup/make_up_scene.h"
 
@@ -28,21 +20,14 @@ template <class SceneClass>
 class Opened {
  public:
   Opened() {
-    engine::setLogSink([](const engine::LogLine&) {});
-    driver_ = std::make_unique<engine::Driver>([] { velmora_app_init(nullptr); });
-    driver_->boot();
     engine::runner().replaceScene(SceneClass::createScene());
-    driver_->frames(1);
+    driver().frames(1);
   }
-  ~Opened() {
-    driver_.reset();
-    engine::setLogSink(nullptr);
-  }
-  engine::Driver& driver() { return *driver_; }
-  SceneClass* scene() { return driver_->scene<SceneClass>(); }
+  engine::Driver& driver() { return game_.driver(); }
+  SceneClass* scene() { return driver().template scene<SceneClass>(); }
 
  private:
-  std::unique_ptr<engine::Driver> driver_;
+  gamebench::BootedGame game_;
 };
 
 // The eye-shade brush held, going back and forth over both eyes.
@@ -78,23 +63,6 @@ class AllWings : public Opened<velmora::LastScene> {
   bool ready() { return scene()->allPlaced; }
 };
 
-template <class Busy>
-void renderFrames(benchmark::State& state, Busy& busy) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  engine::sdl::OffscreenCanvas canvas({640, 960});
-  if (!canvas.ok()) {
-    state.SkipWithError(canvas.error().c_str());
-    return;
-  }
-  canvas.render(busy.driver().context().runner);  // textures loaded once, as in play
-  for (auto _ : state) {
-    canvas.render(busy.driver().context().runner);
-    benchmark::DoNotOptimize(canvas.pixel(320, 480));
-  }
-  state.counters["sprites"] = canvas.scene().stats().sprites;
-  state.counters["particles"] = canvas.scene().stats().particles;
-}
-
 void BM_MakeUpMidStrokeFrameStep(benchmark::State& state) {
   MidStroke busy;
   for (auto _ : state) busy.stroke();
@@ -105,7 +73,7 @@ BENCHMARK(BM_MakeUpMidStrokeFrameStep)->Unit(benchmark::kMicrosecond);
 void BM_MakeUpMidStrokeSoftwareFrame(benchmark::State& state) {
   MidStroke busy;
   for (int i = 0; i < 20; ++i) busy.stroke();  // half painted, brush on the face
-  renderFrames(state, busy);
+  gamebench::renderFrames(state, busy.driver());
 }
 BENCHMARK(BM_MakeUpMidStrokeSoftwareFrame)->Unit(benchmark::kMillisecond);
 
@@ -119,7 +87,7 @@ BENCHMARK(BM_ShowcaseAllWingsFrameStep)->Unit(benchmark::kMicrosecond);
 void BM_ShowcaseAllWingsSoftwareFrame(benchmark::State& state) {
   AllWings busy;
   if (!busy.ready()) state.SkipWithError("the wings were not all placed");
-  renderFrames(state, busy);
+  gamebench::renderFrames(state, busy.driver());
 }
 BENCHMARK(BM_ShowcaseAllWingsSoftwareFrame)->Unit(benchmark::kMillisecond);
 

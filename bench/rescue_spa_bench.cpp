@@ -2,16 +2,8 @@
 // spa with all its foam up, the insects flying and the sparkle bursting, and
 // the rescue's net cut. Each is measured as one frame step and as one frame
 // drawn with the software renderer at 640 x 960.
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <memory>
-
-#include "app/app_entry.h"
 #include "engine/core/emitter.h"
-#include "engine/core/log.h"
-#include "engine/driver/driver.h"
-#include "engine/sdl/frame_capture.h"
+#include "game_bench.h"
 #include "rescue_spa/spa_scene.h"
 #include "rescue_spa/trap_scene.h"
 
@@ -19,13 +11,7 @@ namespace {
 
 using engine::Vec2;
 
-std::unique_ptr<engine::Driver> bootGame() {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  engine::setLogSink([](const engine::LogLine&) {});
-  auto d = std::make_unique<engine::Driver>([] { velmora_app_init(nullptr); });
-  d->boot();
-  return d;
-}
+using gamebench::BootedGame;
 
 // Every blob of the three foam lists up at once, the shower running, the spray
 // misting and the sparkle just restarted: more than any moment of play shows.
@@ -67,34 +53,25 @@ void keepBursting(velmora::SpaScene* spa, int& frame) {
 }
 
 void BM_SpaBusiestFrameStep(benchmark::State& state) {
-  auto d = bootGame();
-  auto* spa = openBusySpa(*d);
+  BootedGame game;
+  auto* spa = openBusySpa(game.driver());
   int frame = 0;
   for (auto _ : state) {
     keepBursting(spa, frame);
-    d->frames(1);
+    game.driver().frames(1);
   }
 }
 BENCHMARK(BM_SpaBusiestFrameStep)->Unit(benchmark::kMicrosecond);
 
 void BM_SpaBusiestRenderedFrame(benchmark::State& state) {
-  auto d = bootGame();
-  auto* spa = openBusySpa(*d);
-  engine::sdl::OffscreenCanvas canvas({640, 960});
-  if (!canvas.ok()) {
-    state.SkipWithError(canvas.error().c_str());
-    return;
-  }
-  canvas.render(d->context().runner);  // pictures loaded once
+  BootedGame game;
+  engine::Driver& d = game.driver();
+  auto* spa = openBusySpa(d);
   int frame = 0;
-  for (auto _ : state) {
+  gamebench::renderFrames(state, d, [&] {
     keepBursting(spa, frame);
-    d->frames(1);
-    canvas.render(d->context().runner);
-    benchmark::DoNotOptimize(canvas.pixel(320, 480));
-  }
-  state.counters["sprites"] = canvas.scene().stats().sprites;
-  state.counters["particles"] = canvas.scene().stats().particles;
+    d.frames(1);
+  });
 }
 BENCHMARK(BM_SpaBusiestRenderedFrame)->Unit(benchmark::kMicrosecond);
 
@@ -102,27 +79,17 @@ BENCHMARK(BM_SpaBusiestRenderedFrame)->Unit(benchmark::kMicrosecond);
 constexpr int kCutFrames = 1200;
 
 void BM_NetCutFrameStep(benchmark::State& state) {
-  auto d = bootGame();
-  openNetCut(*d);
-  for (auto _ : state) d->frames(1);
+  BootedGame game;
+  openNetCut(game.driver());
+  for (auto _ : state) game.driver().frames(1);
 }
 BENCHMARK(BM_NetCutFrameStep)->Unit(benchmark::kMicrosecond)->Iterations(kCutFrames);
 
 void BM_NetCutRenderedFrame(benchmark::State& state) {
-  auto d = bootGame();
-  openNetCut(*d);
-  engine::sdl::OffscreenCanvas canvas({640, 960});
-  if (!canvas.ok()) {
-    state.SkipWithError(canvas.error().c_str());
-    return;
-  }
-  canvas.render(d->context().runner);
-  for (auto _ : state) {
-    d->frames(1);
-    canvas.render(d->context().runner);
-    benchmark::DoNotOptimize(canvas.pixel(320, 480));
-  }
-  state.counters["sprites"] = canvas.scene().stats().sprites;
+  BootedGame game;
+  engine::Driver& d = game.driver();
+  openNetCut(d);
+  gamebench::renderFrames(state, d, [&] { d.frames(1); });
 }
 BENCHMARK(BM_NetCutRenderedFrame)->Unit(benchmark::kMicrosecond)->Iterations(kCutFrames);
 
