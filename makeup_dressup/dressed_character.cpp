@@ -82,10 +82,6 @@ Vec2 dressPlace(const DressPlace (&places)[N], int dress) {
   return DressedCharacter::kDressHome;
 }
 
-Sprite* addLayer(Node* face, const looks::FaceLayer& layer, int n, int z) {
-  return addSprite(face, looks::numbered(layer.pattern, n), layer.position, z);
-}
-
 Sprite* addSlot(Node* parent, Slot slot, int n, bool shown) {
   const OutfitSlot& row = outfitSlot(slot);
   Sprite* sprite = addSprite(parent, looks::numbered(row.pattern, n), row.position, row.z);
@@ -117,9 +113,7 @@ void DressedCharacter::addFigure(Node* scene) {
 }
 
 void DressedCharacter::addHand() {
-  hand = Sprite::create("dressup/character/hand.png");
-  hand->setPosition(kHand.position);
-  body->addChild(hand, kHand.z);
+  hand = addSprite(body, "dressup/character/hand.png", kHand.position, kHand.z);
   hand->setAnchorPoint(kHandAnchor);
   using namespace engine;
   hand->runAction(
@@ -146,16 +140,17 @@ void DressedCharacter::addOutfit() {
 }
 
 void DressedCharacter::addFaceLayers() {
-  eyeShadeLeft = addLayer(face, looks::kEyeShadeLeft, MakeUpScene::EyeShadeSelected, kShadeZ);
-  eyeShadeRight = addLayer(face, looks::kEyeShadeRight, MakeUpScene::EyeShadeSelected, kShadeZ);
-  eyeLashLeft = addLayer(face, looks::kEyeLashLeft, MakeUpScene::EyeLashesSelected, kLashZ);
-  eyeLashRight = addLayer(face, looks::kEyeLashRight, MakeUpScene::EyeLashesSelected, kLashZ);
-  earring = addLayer(face, looks::kEarring, MakeUpScene::EaringSelected, kDecorationZ);
-  tattoo = addLayer(face, looks::kTattooWorn, MakeUpScene::TatooSelected, kTattooZ);
-  flowerBunch = addLayer(face, looks::kFlowerBunch, MakeUpScene::FlowerSelected, kDecorationZ);
-  feather = addLayer(face, looks::kFeather, MakeUpScene::FeatherSelected, kDecorationZ);
-  gemstone = addLayer(face, looks::kGemstone, MakeUpScene::GemStoneSelected, kDecorationZ);
-  animal = addLayer(face, looks::kAnimal, MakeUpScene::AnimalSelected, kDecorationZ);
+  using looks::addFaceLayer;
+  eyeShadeLeft = addFaceLayer(face, looks::kEyeShadeLeft, MakeUpScene::EyeShadeSelected, kShadeZ);
+  eyeShadeRight = addFaceLayer(face, looks::kEyeShadeRight, MakeUpScene::EyeShadeSelected, kShadeZ);
+  eyeLashLeft = addFaceLayer(face, looks::kEyeLashLeft, MakeUpScene::EyeLashesSelected, kLashZ);
+  eyeLashRight = addFaceLayer(face, looks::kEyeLashRight, MakeUpScene::EyeLashesSelected, kLashZ);
+  earring = addFaceLayer(face, looks::kEarring, MakeUpScene::EaringSelected, kDecorationZ);
+  tattoo = addFaceLayer(face, looks::kTattooWorn, MakeUpScene::TatooSelected, kTattooZ);
+  flowerBunch = addFaceLayer(face, looks::kFlowerBunch, MakeUpScene::FlowerSelected, kDecorationZ);
+  feather = addFaceLayer(face, looks::kFeather, MakeUpScene::FeatherSelected, kDecorationZ);
+  gemstone = addFaceLayer(face, looks::kGemstone, MakeUpScene::GemStoneSelected, kDecorationZ);
+  animal = addFaceLayer(face, looks::kAnimal, MakeUpScene::AnimalSelected, kDecorationZ);
 }
 
 void DressedCharacter::addClosedEyes() {

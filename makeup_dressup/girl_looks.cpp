@@ -24,4 +24,8 @@ std::string numbered(const char* pattern, int n) {
   return path;
 }
 
+engine::Sprite* addFaceLayer(engine::Node* face, const FaceLayer& layer, int n, int z) {
+  return salon::addSprite(face, numbered(layer.pattern, n), layer.position, z);
+}
+
 }  // namespace velmora::looks

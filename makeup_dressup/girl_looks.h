@@ -59,4 +59,7 @@ engine::Sprite* addChosenHair(engine::Node* face, int z);
 // A family pattern with its number filled in.
 std::string numbered(const char* pattern, int n);
 
+// Picture `n` of a face layer's family added to the face at its place and `z`.
+engine::Sprite* addFaceLayer(engine::Node* face, const FaceLayer& layer, int n, int z);
+
 }  // namespace velmora::looks

@@ -5,6 +5,7 @@
 #include "app/main_scene.h"
 #include "app/shared_effects.h"
 #include "app/sounds.h"
+#include "salon/scenery.h"
 
 namespace velmora {
 namespace {
@@ -52,9 +53,7 @@ constexpr WingPiece kWings[LastScene::kWingCount] = {
 };
 
 Sprite* addWingPicture(engine::Node* scene, const WingPiece& piece, Vec2 at, int z) {
-  auto* sprite = Sprite::create(piece.picture);
-  sprite->setPosition(at);
-  scene->addChild(sprite, z);
+  auto* sprite = salon::addSprite(scene, piece.picture, at, z);
   sprite->setFlippedY(piece.flipY);
   sprite->setFlippedX(piece.flipX);
   return sprite;
@@ -69,15 +68,11 @@ void LastScene::build() {
   character.addOutfit();
   character.addFaceLayers();
 
-  homeButton = Sprite::create("home.png");
-  homeButton->setPosition(kHomeButtonPos);
-  addChild(homeButton, kHomeButtonZ);
+  homeButton = salon::addSprite(this, "home.png", kHomeButtonPos, kHomeButtonZ);
 
   character.placeShowcaseDress();
 
-  wingGrid = Sprite::create("dressup/grid/grid.png");
-  wingGrid->setPosition(kWingGridPos);
-  addChild(wingGrid, kWingGridZ);
+  wingGrid = salon::addSprite(this, "dressup/grid/grid.png", kWingGridPos, kWingGridZ);
   wingGrid->setFlippedX(true);
   wingGrid->setScale(kWingGridScaleX, kWingGridScaleY);
   wingGrid->setColor(kWingGridTint);

@@ -179,18 +179,14 @@ const Paint* paintOf(MakeUpScene::Tray tray) {
   return nullptr;
 }
 
-Sprite* addFaceLayer(engine::Node* face, const looks::FaceLayer& look, int n, int z) {
-  return salon::addSprite(face, looks::numbered(look.pattern, n), look.position, z);
-}
-
 Sprite* addPaintLayer(engine::Node* face, const looks::FaceLayer& look, int z) {
-  Sprite* layer = addFaceLayer(face, look, kFirstPicture, z);
+  Sprite* layer = looks::addFaceLayer(face, look, kFirstPicture, z);
   layer->setOpacity(0);
   return layer;
 }
 
 Sprite* addDecorationLayer(engine::Node* face, const looks::FaceLayer& look, int n) {
-  Sprite* layer = addFaceLayer(face, look, n, kOverEyesZ);
+  Sprite* layer = looks::addFaceLayer(face, look, n, kOverEyesZ);
   layer->setVisible(false);
   return layer;
 }
@@ -288,7 +284,7 @@ void MakeUpScene::buildLayers() {
   eyeLashLeft = addPaintLayer(face, looks::kEyeLashLeft, kOverFaceZ);
   eyeLashRight = addPaintLayer(face, looks::kEyeLashRight, kOverFaceZ);
   earringLayer = addDecorationLayer(face, looks::kEarring, kFirstPicture);
-  tattooLayer = addFaceLayer(face, looks::kTattooWhileMadeUp, kFirstTattoo, kOverFaceZ);
+  tattooLayer = looks::addFaceLayer(face, looks::kTattooWhileMadeUp, kFirstTattoo, kOverFaceZ);
   tattooLayer->setOpacity(0);
   flowerBunchLayer = addDecorationLayer(face, looks::kFlowerBunch, kFirstPicture);
   featherLayer = addDecorationLayer(face, looks::kFeather, kFirstPicture);
