@@ -4,16 +4,14 @@
 // (for the stroke, one finger move a frame, as the desktop delivers them) and
 // one frame drawn by the software renderer at 640 x 960.
 #include "game_bench.h"
+#include "game_driver.h"
 #include "makeup_dressup/last_scene.h"
 #include "makeup_dressup/make_up_scene.h"
 
 namespace {
 
+using apptest::onScreen;
 using engine::Vec2;
-
-Vec2 onScreen(const engine::Node* n) {
-  return n->getParent()->convertToWorldSpace(n->getPosition());
-}
 
 // A booted game showing one new scene of the class.
 template <class SceneClass>

@@ -30,6 +30,11 @@ inline bool openScene(engine::Driver& driver, std::string_view sceneClass) {
   return true;
 }
 
+// Where a node shows on screen (its anchor in design points).
+inline engine::Vec2 onScreen(const engine::Node* node) {
+  return node->getParent()->convertToWorldSpace(node->getPosition());
+}
+
 inline int count(const std::vector<std::string>& v, const std::string& s) {
   return int(std::count(v.begin(), v.end(), s));
 }

@@ -20,7 +20,7 @@ class SceneTest : public ::testing::Test {
     ASSERT_EQ(d.runningSceneName(), SceneClass::kClassName);
   }
   SceneClass* scene() { return d.scene<SceneClass>(); }
-  int soundCount(const std::string& path) const { return count(d.sounds(), path); }
+  int sounds(const std::string& path) const { return count(d.sounds(), path); }
   // The first visible node showing the picture, or null.
   engine::Node* shown(const std::string& picture) const {
     for (engine::Node* n : d.findAll(picture))
@@ -39,5 +39,7 @@ inline bool nearPoint(engine::Vec2 a, engine::Vec2 b, float eps) {
 inline bool samePoint(engine::Vec2 a, engine::Vec2 b) { return nearPoint(a, b, 0.501f); }
 
 inline constexpr const char* kClick = "sounds/click - button.mp3";
+inline constexpr const char* kSparkle = "sounds/sparkle.mp3";
+inline constexpr const char* kCutting = "sounds/scissor cutting sound.mp3";
 
 }  // namespace apptest

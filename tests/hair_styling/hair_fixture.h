@@ -11,6 +11,7 @@
 #include "game_driver.h"
 #include "hair_styling/hair_selection_scene.h"
 #include "hair_styling/hair_style_scene.h"
+#include "scene_test.h"
 
 namespace hairtest {
 
@@ -25,9 +26,9 @@ inline constexpr Vec2 kScissorsHome{267, 38.87f};
 inline constexpr Vec2 kHairPinIcon{580, 579.72f};
 inline constexpr Vec2 kBunchIcon{573, 414.08f};
 inline constexpr Vec2 kFlowerIcon{567, 238.31f};
-inline constexpr const char* kClick = "sounds/click - button.mp3";
-inline constexpr const char* kCutting = "sounds/scissor cutting sound.mp3";
-inline constexpr const char* kSparkle = "sounds/sparkle.mp3";
+using apptest::kClick;
+using apptest::kCutting;
+using apptest::kSparkle;
 inline constexpr const char* kStroke = "hairbrush.mp3";
 
 // Picture `n` of a numbered family given by its folder, e.g. ("hairstyle/3/mid/", 71).
@@ -141,12 +142,15 @@ class HairPlayer {
 };
 
 template <class SceneClass>
-class HairTest : public ::testing::Test, public HairPlayer {
+class HairTest : public apptest::SceneTest<SceneClass>, public HairPlayer {
  protected:
-  HairTest() : HairPlayer(d) {}  // d is only bound here, used later
-  void SetUp() override { ASSERT_TRUE(d.boot()); }
+  using apptest::SceneTest<SceneClass>::d;
+  using apptest::SceneTest<SceneClass>::scene;
+  using apptest::SceneTest<SceneClass>::sounds;
+  HairTest() : HairPlayer(d) {}
 
-  // Opens a new scene of the class at once and runs its first frame.
+  // Opens a new scene of the class at once and runs its first frame; the records
+  // start after that frame.
   void open() {
     engine::runner().replaceScene(SceneClass::createScene());
     d.frames(1);
@@ -160,8 +164,6 @@ class HairTest : public ::testing::Test, public HairPlayer {
     ASSERT_EQ(velmora::HairSelectionScene::HairSelected, n);
     d.clearRecords();
   }
-  SceneClass* scene() { return d.scene<SceneClass>(); }
-  int sounds(const std::string& path) const { return apptest::count(d.sounds(), path); }
 
   // Every slot of a group shown with `picture`.
   static void expectDressed(const std::vector<engine::Sprite*>& slots, const std::string& picture) {
@@ -197,8 +199,6 @@ class HairTest : public ::testing::Test, public HairPlayer {
     }
     return loops;
   }
-
-  engine::Driver d = apptest::bootGame();
 };
 
 }  // namespace hairtest

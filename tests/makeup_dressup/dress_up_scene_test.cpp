@@ -44,7 +44,7 @@ TEST_F(DressUpTest, StartsInDressTwoWithShoesAndNothingElseChosen) {
   EXPECT_LT(girl.closedEyes->getLocalZOrder(), girl.animal->getLocalZOrder());
   d.run(3.1);
   EXPECT_EQ(girl.closedEyes->getOpacity(), 255);
-  EXPECT_EQ(soundCount("callouts/6 dressup.mp3"), 1);
+  EXPECT_EQ(sounds("callouts/6 dressup.mp3"), 1);
   EXPECT_EQ(s->iconFrames[0]->getScale(), 0.8f);
 }
 
@@ -76,7 +76,7 @@ TEST_F(DressUpTest, ATrayIconShowsItsTrayGlidingToItemOneAndPutsTheOthersAtTheir
   d.run(0.6);
   EXPECT_PRED2(mdtest::samePoint, mdtest::onScreen(s->trays[Tray::Dresses].items->get(0)),
                firstDress);
-  EXPECT_EQ(soundCount(mdtest::kClick), 3);
+  EXPECT_EQ(sounds(mdtest::kClick), 3);
 }
 
 TEST_F(DressUpTest, IconsSquashByTheirOwnStepsAndTheStickAndDiamondStayAtPointThree) {

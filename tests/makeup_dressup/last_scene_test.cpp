@@ -88,7 +88,7 @@ TEST_F(ShowcaseTest, NineWingsInAnyOrderEachLightUpAndTheNinthBringsTheSparkleOn
       EXPECT_EQ(scene()->wingTargets[k]->getOpacity(), 255);
       EXPECT_EQ(scene()->wingShine->getPosition(), target(k));
       EXPECT_TRUE(scene()->wingShine->isActive());
-      EXPECT_EQ(soundCount(kSpark), int(i) + 1);
+      EXPECT_EQ(sounds(kSpark), int(i) + 1);
       bool last = i + 1 == order.size();
       EXPECT_EQ(grandSparkles(), last ? 1 : 0);
       EXPECT_EQ(scene()->wingGrid->isVisible(), !last);
@@ -97,7 +97,7 @@ TEST_F(ShowcaseTest, NineWingsInAnyOrderEachLightUpAndTheNinthBringsTheSparkleOn
     // Later touches change nothing: no second sparkle, no more sounds.
     d.drag(iconHome(0), target(0), 5);
     EXPECT_EQ(grandSparkles(), 1);
-    EXPECT_EQ(soundCount(kSpark), 9);
+    EXPECT_EQ(sounds(kSpark), 9);
     EXPECT_TRUE(scene()->homeButton->isVisible());
   }
 }
@@ -117,8 +117,8 @@ TEST_F(ShowcaseTest, AWingCountsOnlyOnAMoveOverItsOwnTarget) {
   EXPECT_FALSE(scene()->wings[6].placed());
   d.up(target(6));
   EXPECT_EQ(icon->getPosition(), iconHome(5));
-  EXPECT_EQ(soundCount(kSpark), 0);
-  EXPECT_EQ(soundCount(mdtest::kClick), 2);
+  EXPECT_EQ(sounds(kSpark), 0);
+  EXPECT_EQ(sounds(mdtest::kClick), 2);
   // Placed while the finger is still down; later moves of that touch leave it.
   d.down(iconHome(5));
   d.move(target(5));
@@ -129,7 +129,7 @@ TEST_F(ShowcaseTest, AWingCountsOnlyOnAMoveOverItsOwnTarget) {
   EXPECT_FALSE(icon->isVisible());
   // A placed icon is never picked up again.
   d.tap(target(5));
-  EXPECT_EQ(soundCount(mdtest::kClick), 3);
+  EXPECT_EQ(sounds(mdtest::kClick), 3);
 }
 
 TEST_F(ShowcaseTest, OverlappingIconsAreBothPickedUpAndPlacedEachOnItsOwnTarget) {
@@ -138,7 +138,7 @@ TEST_F(ShowcaseTest, OverlappingIconsAreBothPickedUpAndPlacedEachOnItsOwnTarget)
   ASSERT_TRUE(scene()->wingIcons[5]->getBoundingBox().containsPoint(both));
   ASSERT_TRUE(scene()->wingIcons[7]->getBoundingBox().containsPoint(both));
   d.down(both);
-  EXPECT_EQ(soundCount(mdtest::kClick), 2);
+  EXPECT_EQ(sounds(mdtest::kClick), 2);
   EXPECT_TRUE(scene()->wings[5].held() && scene()->wings[7].held());
   d.move(target(5));
   EXPECT_TRUE(scene()->wings[5].placed());
@@ -148,7 +148,7 @@ TEST_F(ShowcaseTest, OverlappingIconsAreBothPickedUpAndPlacedEachOnItsOwnTarget)
   EXPECT_TRUE(scene()->wings[7].placed());
   EXPECT_EQ(scene()->wingShine->getPosition(), target(7));
   d.up(target(7));
-  EXPECT_EQ(soundCount(kSpark), 2);
+  EXPECT_EQ(sounds(kSpark), 2);
 }
 
 TEST_F(ShowcaseTest, ACancelledTouchLeavesItsIconHeldForTheNextTouch) {

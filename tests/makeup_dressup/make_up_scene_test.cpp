@@ -42,7 +42,7 @@ TEST_F(MakeUpTest, StartsWithTheGirlTheColumnAndNothingAtTheBottom) {
   // Items do not answer before a tile has opened their tray.
   for (int t = 0; t < MakeUpScene::kTrayCount; ++t)
     d.tap(mdtest::onScreen(s->trays[t].items->get(0)));
-  EXPECT_EQ(soundCount(mdtest::kClick), 0);
+  EXPECT_EQ(sounds(mdtest::kClick), 0);
   EXPECT_TRUE(brushes().empty());
   for (Sprite* layer : {s->eyeShadeLeft, s->eyeShadeRight, s->eyeLashLeft, s->eyeLashRight,
                         s->lipstickLayer, s->tattooLayer})
@@ -55,7 +55,7 @@ TEST_F(MakeUpTest, StartsWithTheGirlTheColumnAndNothingAtTheBottom) {
   EXPECT_EQ(d.find("spa/leaves.png")->getLocalZOrder(), 20);
   EXPECT_TRUE(s->nextButton->isVisible());
   EXPECT_FALSE(s->sparkleEmitter->isActive());
-  EXPECT_EQ(soundCount("callouts/5 makeup.mp3"), 1);
+  EXPECT_EQ(sounds("callouts/5 makeup.mp3"), 1);
 }
 
 TEST_F(MakeUpTest, WearsTheHairOfTheChosenHairstyle) {
@@ -89,7 +89,7 @@ TEST_F(MakeUpTest, EachTileOpensItsOwnTrayAndOnlyThatOne) {
     EXPECT_TRUE(scene()->trayBoard->isVisible());
     for (int t = 0; t < MakeUpScene::kTrayCount; ++t)
       EXPECT_EQ(scene()->trays[t].panel->isVisible(), t == tile - 1) << t;
-    EXPECT_GE(soundCount(mdtest::kClick), 1);
+    EXPECT_GE(sounds(mdtest::kClick), 1);
   }
   // The tile icons lie on the frames the other way round: icon 1 on the top tile.
   auto* s = scene();
@@ -105,7 +105,7 @@ TEST_F(MakeUpTest, ATileBelowTheColumnsWindowStillOpensItsTray) {
   ASSERT_LT(at.y, mdtest::windowOf(s->categoryColumn).minY());
   d.tap({at.x, at.y - 20});
   EXPECT_TRUE(s->trays[Tray::Lipstick].panel->isVisible());
-  EXPECT_EQ(soundCount(mdtest::kClick), 1);
+  EXPECT_EQ(sounds(mdtest::kClick), 1);
 }
 
 TEST_F(MakeUpTest, ATouchOnATileOverTheBoardSwitchesTraysBeforeAnyItemAnswers) {
@@ -128,7 +128,7 @@ TEST_F(MakeUpTest, ATouchOnATileOverTheBoardSwitchesTraysBeforeAnyItemAnswers) {
   d.down(at);
   EXPECT_TRUE(s->trays[Tray::Lipstick].panel->isVisible());
   EXPECT_FALSE(s->trays[Tray::EyeShade].panel->isVisible());
-  EXPECT_EQ(soundCount(mdtest::kClick), 2);  // the tile, then the lipstick
+  EXPECT_EQ(sounds(mdtest::kClick), 2);  // the tile, then the lipstick
   EXPECT_EQ(s->eyeShadeBrush, nullptr);
   ASSERT_NE(s->lipstickBrush, nullptr);
   EXPECT_EQ(s->lipstickBrush->getTag(), 4);
@@ -166,14 +166,14 @@ TEST_F(MakeUpTest, AStrokePaintsALayerOnlyWhileTheBrushCoversIt) {
   d.up(right);
   EXPECT_EQ(s->eyeShadeBrush, nullptr);
   EXPECT_TRUE(brushes().empty());
-  EXPECT_EQ(soundCount(kSparkle), 1);
+  EXPECT_EQ(sounds(kSparkle), 1);
   EXPECT_TRUE(s->sparkleEmitter->isActive());
   // The layers keep what they got; the next pick wipes them.
   player.openTile(1);
   d.tap(player.item(Tray::EyeShade, 4));
   EXPECT_EQ(s->eyeShadeRight->getOpacity(), 0);
   EXPECT_EQ(s->eyeShadeLeft->getOpacity(), 0);
-  EXPECT_EQ(soundCount(kSparkle), 2);  // a stroke without a move still ends with a burst
+  EXPECT_EQ(sounds(kSparkle), 2);  // a stroke without a move still ends with a burst
 }
 
 TEST_F(MakeUpTest, EveryPaintCategoryPaintsItsOwnLayersWithItsOwnBrush) {
@@ -236,7 +236,7 @@ TEST_F(MakeUpTest, EveryPaintCategoryPaintsItsOwnLayersWithItsOwnBrush) {
     d.up({300, 700});
     EXPECT_EQ(s->*r.brush, nullptr);
   }
-  EXPECT_EQ(soundCount(kSparkle), 3);
+  EXPECT_EQ(sounds(kSparkle), 3);
   EXPECT_TRUE(brushes().empty());
 }
 
@@ -308,7 +308,7 @@ TEST_F(MakeUpTest, TenPaintPicksLeaveNoHiddenBrushBehind) {
     d.tap(player.item(tray, n));
   }
   EXPECT_TRUE(brushes().empty());
-  EXPECT_EQ(soundCount(kSparkle), 10);
+  EXPECT_EQ(sounds(kSparkle), 10);
   // A pick whose stroke is cut off (a cancelled touch), then a new pick in the
   // same category: the first brush stays on the screen, the second ends its stroke.
   player.openTile(1);
@@ -333,7 +333,7 @@ TEST_F(MakeUpTest, ACancelledStrokeGoesOnWithTheNextTouch) {
   d.cancel({300, 300});
   ASSERT_NE(s->tattooBrush, nullptr);
   EXPECT_TRUE(s->tattooBrush->isVisible());
-  EXPECT_EQ(soundCount(kSparkle), 0);
+  EXPECT_EQ(sounds(kSparkle), 0);
   // The next touch, wherever it starts, drags and paints with the same brush.
   Vec2 finger = fingerOver(s->tattooLayer, {40, 0});
   d.down({300, 650});
@@ -341,7 +341,7 @@ TEST_F(MakeUpTest, ACancelledStrokeGoesOnWithTheNextTouch) {
   EXPECT_EQ(s->tattooLayer->getOpacity(), 5);
   d.up(finger);
   EXPECT_EQ(s->tattooBrush, nullptr);
-  EXPECT_EQ(soundCount(kSparkle), 1);
+  EXPECT_EQ(sounds(kSparkle), 1);
 }
 
 TEST_F(MakeUpTest, NextLeavesForTheDressUpSceneAtAnyMoment) {

@@ -4,15 +4,14 @@
 // then touch it there.
 #include "engine/core/scroll_panel.h"
 #include "engine/driver/driver.h"
+#include "game_driver.h"
 #include "makeup_dressup/dress_up_scene.h"
 #include "makeup_dressup/last_scene.h"
 #include "makeup_dressup/make_up_scene.h"
 
 namespace mdtest {
 
-inline engine::Vec2 onScreen(const engine::Node* n) {
-  return n->getParent()->convertToWorldSpace(n->getPosition());
-}
+using apptest::onScreen;
 
 // The panel's window in the scene's space.
 inline engine::Rect windowOf(const engine::ScrollPanel* panel) {

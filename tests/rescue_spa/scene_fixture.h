@@ -8,24 +8,20 @@
 
 namespace rstest {
 
-inline constexpr const char* kClick = apptest::kClick;
-inline constexpr const char* kSparkle = "sounds/sparkle.mp3";
-inline constexpr const char* kCutting = "sounds/scissor cutting sound.mp3";
+using apptest::kClick;
+using apptest::kCutting;
+using apptest::kSparkle;
 
 template <class SceneClass>
 class SceneTest : public apptest::SceneTest<SceneClass> {
  protected:
   using apptest::SceneTest<SceneClass>::d;
-  int sounds(const std::string& path) const { return this->soundCount(path); }
+  using apptest::SceneTest<SceneClass>::sounds;
   // Trace events of one kind ("sound-loop", "sound-stop-all", ...).
   int events(const std::string& kind) const {
     int n = 0;
     for (const auto& e : d.trace()) n += e.kind == kind;
     return n;
-  }
-  // Where a node shows on screen (its anchor in design points).
-  static engine::Vec2 onScreen(const engine::Node* node) {
-    return node->getParent()->convertToWorldSpace(node->getPosition());
   }
   // Down on `from`, a move to each point, up at the last; a frame after each.
   void dragThrough(engine::Vec2 from, std::initializer_list<engine::Vec2> through) {

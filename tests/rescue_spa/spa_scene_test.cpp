@@ -10,6 +10,7 @@
 #include "spa_player.h"
 
 using namespace engine;
+using apptest::onScreen;
 using velmora::SpaScene;
 using Tool = SpaScene::Tool;
 using Icon = SpaScene::Icon;

@@ -9,6 +9,7 @@
 #include "scene_fixture.h"
 
 using namespace engine;
+using apptest::onScreen;
 using velmora::TrapScene;
 
 namespace {

@@ -34,7 +34,7 @@ class RoadPlayer {
   bool rescue() {
     auto* trap = d_.scene<velmora::TrapScene>();
     for (engine::Sprite* stone : trap->stones) {
-      d_.down(mdtest::onScreen(stone));
+      d_.down(apptest::onScreen(stone));
       d_.move({450, 400});
       d_.move(kStonePile);
       d_.up(kStonePile);
@@ -42,7 +42,7 @@ class RoadPlayer {
     }
     d_.down(kRescueScissors);
     d_.move({300, 150});
-    d_.move(mdtest::onScreen(trap->netBack));
+    d_.move(apptest::onScreen(trap->netBack));
     d_.up({300, 150});
     for (int i = 0; i < 30 * 60 && !trap->nextButton->isVisible(); ++i) d_.frames(1);
     d_.tap(kNext);
