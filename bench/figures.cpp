@@ -236,11 +236,28 @@ void row(const std::string& what, double value, const char* unit, const std::str
 int main(int argc, char** argv) {
   std::string program = VELMORA_PROGRAM;
   std::string only;  // one figure in this process, e.g. to profile it: road, pictures, a scene
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::string(argv[i]) == "--program") program = argv[++i];
-    if (std::string(argv[i]) == "--only") only = argv[++i];
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--program" && i + 1 < argc) {
+      program = argv[++i];
+    } else if (a == "--only" && i + 1 < argc) {
+      only = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: figures [--program FILE] [--only road|pictures|SCENE]\n");
+      return 2;
+    }
   }
   if (!only.empty()) {
+    // A misspelt name would otherwise measure some other scene and look like a figure.
+    std::vector<std::string> scenes = storm::sceneClasses();
+    if (only != "road" && only != "pictures" &&
+        std::find(scenes.begin(), scenes.end(), only) == scenes.end()) {
+      std::string known;
+      for (const std::string& sc : scenes) known += " " + sc;
+      std::fprintf(stderr, "figures: no figure \"%s\" (road, pictures or a scene class:%s)\n",
+                   only.c_str(), known.c_str());
+      return 2;
+    }
     engine::setLogSink([](const engine::LogLine&) {});
     Values v;
     if (only == "road")
