@@ -1,0 +1,200 @@
+// Pictures that the renderer fills pixel by pixel itself (turned, mirrored,
+// skewed) pinned to the exact pixels they give: each case's canvas is hashed
+// and compared with the hash the renderer gave when the case was written, so a
+// faster filler that moves a single pixel or changes a single blend fails.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/scroll_panel.h"
+#include "engine/sdl/scene_renderer.h"
+#include "render_fixture.h"
+
+using namespace engine;
+using sdltest::RenderTest;
+
+namespace {
+
+// A design space stretched unevenly over the canvas, so pixel centres fall at
+// awkward places in the pictures.
+class TurnedFillTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    screen = {150, 120};
+    RenderTest::SetUp();
+    // Every alpha from clear to opaque, colour varying along both axes.
+    picture("ramp.png", 23, 17, [](int x, int y) {
+      return SDL_Color{uint8_t(x * 11), uint8_t(y * 15), uint8_t(255 - x * 7),
+                       uint8_t(x < 3    ? 0
+                               : x > 18 ? 255
+                                        : (x * 37 + y * 13) % 256)};
+    });
+    picture("opaque.png", 9, 31, [](int x, int y) {
+      return SDL_Color{uint8_t(x * 28), uint8_t(y * 8), uint8_t((x + y) * 6), 255};
+    });
+    picture("back.png", 10, 10, [](int x, int y) {
+      return SDL_Color{uint8_t(40 + x * 20), uint8_t(200 - y * 15), 90, 255};
+    });
+  }
+
+  // FNV-1a over the canvas's pixels.
+  uint64_t canvasHash() {
+    canvas->pixel(0, 0);  // flushes what is queued
+    SDL_Surface* s = canvas->surface();
+    uint64_t h = 1469598103934665603ull;
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+      for (int i = 0; i < s->w * 4; ++i) h = (h ^ row[i]) * 1099511628211ull;
+    }
+    return h;
+  }
+};
+
+struct Look {
+  float rotation = 0, scaleX = 1, scaleY = 1, skewX = 0, skewY = 0;
+  bool flipX = false, flipY = false;
+  Color3B tint{255, 255, 255};
+  uint8_t opacity = 255;
+};
+
+Sprite* dressed(const std::string& file, Vec2 at, const Look& look) {
+  auto* s = Sprite::create(file);
+  s->setPosition(at.x, at.y);
+  s->setRotation(look.rotation);
+  s->setScale(look.scaleX, look.scaleY);
+  s->setSkewX(look.skewX);
+  s->setSkewY(look.skewY);
+  s->setFlippedX(look.flipX);
+  s->setFlippedY(look.flipY);
+  s->setColor(look.tint);
+  s->setOpacity(look.opacity);
+  return s;
+}
+
+TEST_F(TurnedFillTest, TurnedMirroredAndScaledPicturesKeepTheirExactPixels) {
+  struct Case {
+    const char* what;
+    const char* file;
+    Vec2 at;
+    Look look;
+    uint64_t hash;
+  };
+  const Case cases[] = {
+      {"turned",
+       "ramp.png",
+       {50, 50},
+       {.rotation = 30, .scaleX = 2, .scaleY = 2.5f},
+       0xee823d5d7a4a1627ull},
+      {"turned opaque",
+       "opaque.png",
+       {40, 60},
+       {.rotation = -17, .scaleX = 3, .scaleY = 1.5f},
+       0x86f214e352cfd862ull},
+      {"turned tinted half-clear",
+       "ramp.png",
+       {60, 45},
+       {.rotation = 123, .scaleX = 2.2f, .scaleY = 1.7f, .tint = {200, 90, 255}, .opacity = 140},
+       0x23e95f95195440ffull},
+      {"turned and flipped both ways",
+       "ramp.png",
+       {52, 48},
+       {.rotation = 250, .scaleX = 1.8f, .scaleY = 2.4f, .flipX = true, .flipY = true},
+       0x6eb88eb93249533full},
+      {"a quarter turn",
+       "opaque.png",
+       {50, 50},
+       {.rotation = 90, .scaleX = 2.5f, .scaleY = 2},
+       0x597b139aec31bd0eull},
+      {"flipped across",
+       "ramp.png",
+       {50, 50},
+       {.scaleX = 1.2f, .scaleY = 1.5f, .flipX = true},
+       0x8141107b25951cd8ull},
+      {"flipped up and down tinted",
+       "ramp.png",
+       {45, 55},
+       {.scaleX = 3.1f, .scaleY = 2.3f, .flipY = true, .tint = {255, 180, 40}},
+       0xcdf80c95e5e07de8ull},
+      {"mirrored by a negative scale, half-clear",
+       "opaque.png",
+       {50, 50},
+       {.scaleX = -2.6f, .scaleY = 1.9f, .opacity = 100},
+       0x89354d4272939b3bull},
+      {"mirrored both ways, enlarged",
+       "ramp.png",
+       {50, 50},
+       {.scaleX = -4, .scaleY = -5},
+       0x25872508f55f4fd3ull},
+      {"mirrored plain opaque",
+       "opaque.png",
+       {30, 40},
+       {.scaleX = 3, .flipX = true},
+       0x2ae3602eac87df3ull},
+      {"skewed up",
+       "ramp.png",
+       {50, 50},
+       {.scaleX = 2, .scaleY = 2, .skewY = 25},
+       0xee3ef85287f2b6a9ull},
+      {"turned partly off the canvas",
+       "ramp.png",
+       {95, 8},
+       {.rotation = 40, .scaleX = 3, .scaleY = 3, .tint = {120, 255, 200}, .opacity = 200},
+       0xcf5fb51a20de2d2ull},
+      {"mirrored partly off the canvas",
+       "opaque.png",
+       {-5, 97},
+       {.scaleX = 4, .scaleY = 2, .flipX = true},
+       0xc39d69ceabfc723dull},
+      {"turned far off the canvas",
+       "ramp.png",
+       {1e6f, -3e5f},
+       {.rotation = 10, .scaleX = 2},
+       0xa827c55567e55c9bull},
+      {"turned, shrunk below a pixel per texel",
+       "ramp.png",
+       {50, 50},
+       {.rotation = 71, .scaleX = 0.6f, .scaleY = 0.45f, .flipX = true},
+       0x2eedb52cce43f552ull},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* layer = runLayer();
+    // A backdrop so that blending has something other than black to mix with.
+    layer->addChild(dressed("back.png", {50, 50}, {.scaleX = 10, .scaleY = 10}));
+    layer->addChild(dressed(c.file, c.at, c.look));
+    draw();
+    uint64_t got = canvasHash();
+    EXPECT_EQ(got, c.hash) << "0x" << std::hex << got;
+    ctx->runner.shutdown();
+  }
+}
+
+TEST_F(TurnedFillTest, TurnedAndMirroredPicturesInsideAPanelKeepTheirExactPixels) {
+  // The panel's window is x 20..70, y 25..65; each picture reaches past it.
+  const Look looks[] = {
+      {.rotation = 35, .scaleX = 3, .scaleY = 3, .tint = {255, 120, 120}, .opacity = 180},
+      {.scaleX = -3.5f, .scaleY = 2.8f},
+      {.scaleX = 3.5f, .scaleY = 3.3f, .flipX = true, .flipY = true, .opacity = 90},
+  };
+  const uint64_t hashes[] = {0x146c466176f5648dull, 0xd1371948f8cacb71ull, 0x5e961ada24eadcefull};
+  for (size_t i = 0; i < std::size(looks); ++i) {
+    SCOPED_TRACE(i);
+    auto* layer = runLayer();
+    layer->addChild(dressed("back.png", {50, 50}, {.scaleX = 10, .scaleY = 10}));
+    auto* panel = ScrollPanel::create();
+    panel->setContentSize({50, 40});
+    panel->setInnerContainerSize({50, 40});
+    panel->setPosition(20, 25);
+    panel->setScrollBarEnabled(false);
+    layer->addChild(panel);
+    panel->addToInner(dressed("ramp.png", {25, 20}, looks[i]));
+    frames(1);
+    draw();
+    EXPECT_EQ(canvas->scene().stats().clippedPanels, 1);
+    uint64_t got = canvasHash();
+    EXPECT_EQ(got, hashes[i]) << "0x" << std::hex << got;
+    ctx->runner.shutdown();
+  }
+}
+
+}  // namespace
