@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -60,6 +61,50 @@ SDL_Rect visiblePart(const DecodedPicture& p) {
   x1 = std::min(p.width - 1, x1 + 1);
   y1 = std::min(p.height - 1, y1 + 1);
   return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// v / 255 rounded, for v up to 255 * 255, in each of the two 16-bit halves at once.
+uint32_t div255Pair(uint32_t v) {
+  return ((v + 0x00010001u + ((v >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+uint32_t div255(uint32_t v) { return (v + 1 + (v >> 8)) >> 8; }
+
+// A tint and fade as four tables: each channel's value times its factor, / 255 rounded.
+struct TintTables {
+  uint8_t r[256], g[256], b[256], a[256];
+  explicit TintTables(SDL_Color c) {
+    for (uint32_t v = 0; v < 256; ++v) {
+      r[v] = uint8_t(div255(v * c.r));
+      g[v] = uint8_t(div255(v * c.g));
+      b[v] = uint8_t(div255(v * c.b));
+      a[v] = uint8_t(div255(v * c.a));
+    }
+  }
+};
+
+// One texel (bytes r, g, b, a in memory), tinted unless `tint` is null, laid
+// over an ARGB pixel. Red and blue, then green and alpha, are blended as
+// pairs: each half's sum stays below 256 * 255, so nothing carries across.
+inline void blendTexel(uint32_t& pixel, uint32_t texel, const TintTables* tint) {
+  uint32_t sa = tint ? tint->a[texel >> 24] : texel >> 24;
+  if (sa == 0) return;
+  uint32_t rb, g;
+  if (tint) {
+    rb = (uint32_t(tint->r[texel & 0xffu]) << 16) | tint->b[(texel >> 16) & 0xffu];
+    g = tint->g[(texel >> 8) & 0xffu];
+  } else {
+    rb = texel & 0x00ff00ffu;
+    rb = (rb << 16) | (rb >> 16);  // red up to bits 16-23, blue down to 0-7
+    g = (texel >> 8) & 0xffu;
+  }
+  if (sa == 255) {
+    pixel = 0xff000000u | rb | (g << 8);
+    return;
+  }
+  uint32_t d = pixel, keep = 255 - sa;
+  uint32_t outRb = div255Pair(rb * sa + (d & 0x00ff00ffu) * keep);
+  uint32_t ga = div255Pair(g * sa + ((d >> 8) & 0x00ff00ffu) * keep);
+  pixel = ((sa + (ga >> 16)) << 24) | ((ga & 0xffu) << 8) | outRb;
 }
 
 bool allPixelsOpaque(const std::vector<uint8_t>& rgba) {
@@ -447,11 +492,15 @@ bool SceneRenderer::fillTurned(SDL_Texture* tex, const SDL_FPoint (&pos)[4], boo
   SDL_RenderFlush(renderer_);  // what SDL has queued lies under this picture
   if (SDL_MUSTLOCK(target_)) SDL_LockSurface(target_);
   const int w = picture->width, h = picture->height;
-  const uint32_t cr = color.r, cg = color.g, cb = color.b, ca = color.a;
-  const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255;
-  auto div255 = [](uint32_t v) { return (v + 1 + (v >> 8)) >> 8; };
+  const float fw = float(w), fh = float(h);
+  const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+  std::optional<TintTables> tables;
+  if (!plain) tables.emplace(color);
+  const TintTables* tint = tables ? &*tables : nullptr;
   // a and b grow by these for each pixel to the right.
   const float daDx = uy / det, dbDx = -ay / det;
+  // Not turned (only mirrored or stretched): b, and so the texture row, is the same along a row.
+  const bool levelRows = dbDx == 0;
   // Where along a row, from its first pixel, a coordinate that starts at v
   // and grows by dv stays within [0, 1).
   auto within = [](float v, float dv, float& from, float& to) {
@@ -463,6 +512,17 @@ bool SceneRenderer::fillTurned(SDL_Texture* tex, const SDL_FPoint (&pos)[4], boo
     from = std::max(from, std::min(p, q));
     to = std::min(to, std::max(p, q));
   };
+  // The texel under the pixel i steps along the row. Each coordinate is
+  // worked out afresh, never stepped, so every pixel takes the same texel
+  // whatever span it falls in.
+  auto texelX = [&](float a0, float i) {
+    float a = a0 + daDx * i;
+    return std::min(w - 1, int((flippedX ? 1 - a : a) * fw));
+  };
+  auto texelY = [&](float b0, float i) {
+    float b = b0 + dbDx * i;
+    return std::min(h - 1, int((flippedY ? b : 1 - b) * fh));
+  };
   for (int y = y0; y < y1; ++y) {
     float dy = float(y) + 0.5f - o.y, dx = float(x0) + 0.5f - o.x;
     float a0 = (dx * uy - ux * dy) / det, b0 = (ax * dy - ay * dx) / det;
@@ -471,32 +531,25 @@ bool SceneRenderer::fillTurned(SDL_Texture* tex, const SDL_FPoint (&pos)[4], boo
     within(b0, dbDx, from, to);
     if (to <= from) continue;
     int first = x0 + std::max(0, int(std::floor(from))), last = std::min(x1, x0 + int(to) + 1);
+    // a and b move steadily along the row, so the pixels whose centres lie in
+    // the picture are one run; only its rounded ends need the exact test.
+    auto inside = [&](int x) {
+      float i = float(x - x0), a = a0 + daDx * i, b = b0 + dbDx * i;
+      return a >= 0 && a < 1 && b >= 0 && b < 1;
+    };
+    while (first < last && !inside(first)) ++first;
+    while (last > first && !inside(last - 1)) --last;
+    if (first >= last) continue;
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
                                             size_t(y) * size_t(target_->pitch));
+    const uint8_t* texels = picture->rgba.data();
+    const uint8_t* texelRow = levelRows ? texels + size_t(texelY(b0, 0)) * size_t(w) * 4 : nullptr;
     for (int x = first; x < last; ++x) {
-      float a = a0 + daDx * float(x - x0), b = b0 + dbDx * float(x - x0);
-      if (a < 0 || a >= 1 || b < 0 || b >= 1) continue;  // the span's rounded ends
-      int tx = std::min(w - 1, int((flippedX ? 1 - a : a) * float(w)));
-      int ty = std::min(h - 1, int((flippedY ? b : 1 - b) * float(h)));
-      const uint8_t* t = picture->rgba.data() + (size_t(ty) * size_t(w) + size_t(tx)) * 4;
-      uint32_t sa = plain ? t[3] : div255(t[3] * ca);
-      if (sa == 0) continue;
-      uint32_t sr = t[0], sg = t[1], sb = t[2];
-      if (!plain) {
-        sr = div255(sr * cr);
-        sg = div255(sg * cg);
-        sb = div255(sb * cb);
-      }
-      if (sa == 255) {
-        row[x] = 0xff000000u | (sr << 16) | (sg << 8) | sb;
-        continue;
-      }
-      uint32_t d = row[x], keep = 255 - sa;
-      uint32_t r = div255(sr * sa + ((d >> 16) & 0xff) * keep);
-      uint32_t g = div255(sg * sa + ((d >> 8) & 0xff) * keep);
-      uint32_t bl = div255(sb * sa + (d & 0xff) * keep);
-      uint32_t al = sa + div255(((d >> 24) & 0xff) * keep);
-      row[x] = (al << 24) | (r << 16) | (g << 8) | bl;
+      float i = float(x - x0);
+      const uint8_t* line = levelRows ? texelRow : texels + size_t(texelY(b0, i)) * size_t(w) * 4;
+      uint32_t texel;
+      std::memcpy(&texel, line + size_t(texelX(a0, i)) * 4, 4);
+      blendTexel(row[x], texel, tint);
     }
   }
   if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
