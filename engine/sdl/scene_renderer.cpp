@@ -523,6 +523,19 @@ bool SceneRenderer::fillTurned(SDL_Texture* tex, const SDL_FPoint (&pos)[4], boo
     float b = b0 + dbDx * i;
     return std::min(h - 1, int((flippedY ? b : 1 - b) * fh));
   };
+  // Upright (its sides along the pixel columns too): a, and so the texture
+  // column, is the same down a column, so each column's texel is found once.
+  const bool upright = levelRows && ux == 0;
+  if (upright) {
+    float a0 = (float(x0) + 0.5f - o.x) * uy / det;  // what every row's a0 comes to
+    columns_.assign(size_t(x1 - x0), 0);
+    for (int x = x0; x < x1; ++x) {
+      float i = float(x - x0), a = a0 + daDx * i;
+      if (a >= 0 && a < 1) columns_[size_t(x - x0)] = texelX(a0, i);
+    }
+  }
+  const uint8_t* texels = picture->rgba.data();
+  auto texelRowOf = [&](int ty) { return texels + size_t(ty) * size_t(w) * 4; };
   for (int y = y0; y < y1; ++y) {
     float dy = float(y) + 0.5f - o.y, dx = float(x0) + 0.5f - o.x;
     float a0 = (dx * uy - ux * dy) / det, b0 = (ax * dy - ay * dx) / det;
@@ -542,14 +555,26 @@ bool SceneRenderer::fillTurned(SDL_Texture* tex, const SDL_FPoint (&pos)[4], boo
     if (first >= last) continue;
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
                                             size_t(y) * size_t(target_->pitch));
-    const uint8_t* texels = picture->rgba.data();
-    const uint8_t* texelRow = levelRows ? texels + size_t(texelY(b0, 0)) * size_t(w) * 4 : nullptr;
-    for (int x = first; x < last; ++x) {
-      float i = float(x - x0);
-      const uint8_t* line = levelRows ? texelRow : texels + size_t(texelY(b0, i)) * size_t(w) * 4;
-      uint32_t texel;
-      std::memcpy(&texel, line + size_t(texelX(a0, i)) * 4, 4);
-      blendTexel(row[x], texel, tint);
+    uint32_t texel;
+    if (upright) {
+      const uint8_t* line = texelRowOf(texelY(b0, 0));
+      const int* column = columns_.data() - x0;
+      for (int x = first; x < last; ++x) {
+        std::memcpy(&texel, line + size_t(column[x]) * 4, 4);
+        blendTexel(row[x], texel, tint);
+      }
+    } else if (levelRows) {
+      const uint8_t* line = texelRowOf(texelY(b0, 0));
+      for (int x = first; x < last; ++x) {
+        std::memcpy(&texel, line + size_t(texelX(a0, float(x - x0))) * 4, 4);
+        blendTexel(row[x], texel, tint);
+      }
+    } else {
+      for (int x = first; x < last; ++x) {
+        float i = float(x - x0);
+        std::memcpy(&texel, texelRowOf(texelY(b0, i)) + size_t(texelX(a0, i)) * 4, 4);
+        blendTexel(row[x], texel, tint);
+      }
     }
   }
   if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);

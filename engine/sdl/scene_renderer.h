@@ -138,6 +138,7 @@ class SceneRenderer {
   int fadeTargetW_ = 0, fadeTargetH_ = 0;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<int> columns_;  // texture column per pixel column, for upright mirrored fills
 };
 
 }  // namespace engine::sdl
