@@ -246,11 +246,8 @@ void HairStyleScene::touchEnded(Vec2) {
   if (scissorsHeld && !cutDone) {
     cuttingSound.stopAllEffects();
     snipStarted = false;
-    scissors->stopAllActions();
-    scissors->setTexture(salon::kScissorsClosedPicture);
     scissorsHeld = false;
-    salon::glideHome(scissors, kScissorsHome, kReleaseSeconds);
-    scissors->setRotation(kScissorsResting);
+    salon::putScissorsDown(scissors, kScissorsHome, kReleaseSeconds, kScissorsResting);
   }
   if (combHeld) {
     combHeld = false;

@@ -242,21 +242,15 @@ void TrapScene::startNetCut() {
 void TrapScene::releaseScissors() {
   if (!scissorsPicked || cuttingStarted) return;
   snipStarted = false;
-  scissors->stopAllActions();
-  scissors->setTexture(salon::kScissorsClosedPicture);
   scissorsPicked = false;
-  salon::glideHome(scissors, kScissorsHome, kScissorsGlideSeconds);
-  scissors->setRotation(kScissorsRestRotation);
+  salon::putScissorsDown(scissors, kScissorsHome, kScissorsGlideSeconds, kScissorsRestRotation);
 }
 
 void TrapScene::netCutFinished() {
   using namespace engine;
   cuttingSound_.stopAllEffects();
   salon::sparkleBurst(sparkle);
-  scissors->stopAllActions();
-  scissors->setTexture(salon::kScissorsClosedPicture);
-  salon::glideHome(scissors, kScissorsHome, kScissorsGlideSeconds);
-  scissors->setRotation(kScissorsRestRotation);
+  salon::putScissorsDown(scissors, kScissorsHome, kScissorsGlideSeconds, kScissorsRestRotation);
   handRope1->setVisible(false);
   handRope2->setVisible(false);
   const std::pair<Sprite*, float> pieces[] = {{netPiece1, kNetPieceJump},

@@ -3,6 +3,7 @@
 #include "app/sounds.h"
 #include "engine/core/action.h"
 #include "engine/core/engine.h"
+#include "salon/tool_feedback.h"
 
 namespace velmora::salon {
 namespace {
@@ -15,6 +16,14 @@ void runSnipAnimation(engine::Sprite* scissors) {
   auto snipFrame2 = [scissors] { scissors->setTexture(kScissorsClosedPicture); };
   scissors->runAction(repeatForever(sequence({callFunc(snipFrame1), delay(kSnipHalfSeconds),
                                               callFunc(snipFrame2), delay(kSnipHalfSeconds)})));
+}
+
+void putScissorsDown(engine::Sprite* scissors, engine::Vec2 home, float seconds,
+                     float restingRotation) {
+  scissors->stopAllActions();
+  scissors->setTexture(kScissorsClosedPicture);
+  glideHome(scissors, home, seconds);
+  scissors->setRotation(restingRotation);
 }
 
 void CuttingSound::start() { loops_.push_back(playLoopedEffect(kCuttingSound)); }

@@ -14,6 +14,11 @@ inline constexpr const char* kScissorsClosedPicture = "hairstyle/scissors/2.png"
 // 0.4 s, the first change at once). Stopped only by stopping the scissors' actions.
 void runSnipAnimation(engine::Sprite* scissors);
 
+// Scissors let go: every action stopped (the snip with it), the closed picture, the glide
+// home over `seconds` (glideHome()) and the resting rotation at once.
+void putScissorsDown(engine::Sprite* scissors, engine::Vec2 home, float seconds,
+                     float restingRotation);
+
 // The looped cutting sound "sounds/scissor cutting sound.mp3". The cut's own steps end it
 // by stopping all effects; the loops it started are remembered by their effect ids so that
 // leaving the scene can stop exactly those and nothing the next scene has started.
