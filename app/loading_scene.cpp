@@ -93,9 +93,11 @@ void LoadingScene::goToNextScene() {
 void LoadingScene::touchBegan(engine::Vec2) { engine::runner().pause(); }
 void LoadingScene::touchEnded(engine::Vec2) { engine::runner().resume(); }
 
-void loadingHop(int nextSceneNum) {
+engine::Scene* loadingSceneTo(int nextSceneNum) {
   LoadingScene::sceneNum = nextSceneNum;
-  engine::runner().replaceScene(LoadingScene::createScene());
+  return LoadingScene::createScene();
 }
+
+void loadingHop(int nextSceneNum) { engine::runner().replaceScene(loadingSceneTo(nextSceneNum)); }
 
 }  // namespace velmora

@@ -32,6 +32,8 @@ class LoadingScene : public SceneFrame<LoadingScene> {
   void touchEnded(engine::Vec2 location) override;
 };
 
+// Sets where the loading scene leads and makes a new one.
+engine::Scene* loadingSceneTo(int nextSceneNum);
 // Sets where the loading scene leads, then opens it at once.
 void loadingHop(int nextSceneNum);
 

@@ -6,6 +6,7 @@
 #include "app/shared_effects.h"
 #include "app/sounds.h"
 #include "salon/scenery.h"
+#include "salon/tool_feedback.h"
 
 namespace velmora {
 namespace {
@@ -94,11 +95,7 @@ void LastScene::build() {
 }
 
 void LastScene::touchBegan(Vec2 location) {
-  if (homeButton->isVisible() && homeButton->getBoundingBox().containsPoint(location)) {
-    stopAllEffects();
-    playClick();
-    engine::runner().replaceScene(MainScene::createScene());
-  }
+  salon::tapLeaveButton(homeButton, location, [] { return MainScene::createScene(); });
   // Every icon under the finger is picked up, not only the topmost.
   for (auto& wing : wings) wing.pickUp(location, true);
 }

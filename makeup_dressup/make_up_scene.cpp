@@ -294,10 +294,7 @@ void MakeUpScene::buildLayers() {
 
 void MakeUpScene::touchBegan(Vec2 location) {
   // The loading hop; no sound is stopped.
-  salon::tapNextButton(nextButton, location, [] {
-    LoadingScene::sceneNum = kDressUpSceneNum;
-    return LoadingScene::createScene();
-  });
+  salon::tapNextButton(nextButton, location, [] { return loadingSceneTo(kDressUpSceneNum); });
   // Tiles answer wherever they lie in the column, in its window or not.
   if (categoryColumn->isVisible()) {
     for (size_t i = 0; i < tileFrames->count(); ++i) {

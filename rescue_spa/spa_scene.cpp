@@ -298,7 +298,7 @@ void SpaScene::buildEmitters() {
 
 void SpaScene::touchBegan(Vec2 location) {
   using salon::inParentSpace;
-  if (nextButton->isVisible() && nextButton->getBoundingBox().containsPoint(location)) leave();
+  salon::tapLeaveButton(nextButton, location, [] { return loadingSceneTo(kHairLoadingSceneNum); });
   const auto& brow = leftBrowHairs.items();
   for (size_t i = 0; i < brow.size(); ++i)
     if (brow[i]->getBoundingBox().containsPoint(inParentSpace(brow[i], location)))
@@ -465,12 +465,6 @@ void SpaScene::happyFace() {
 void SpaScene::sadFace() {
   happyLips->setVisible(false);
   sadLips->setVisible(true);
-}
-
-void SpaScene::leave() {
-  stopAllEffects();
-  playClick();
-  loadingHop(kHairLoadingSceneNum);
 }
 
 void SpaScene::faceWashRinsed() {

@@ -173,7 +173,6 @@ class SpaScene : public SceneFrame<SpaScene> {
   void unlock(Icon icon);
   void happyFace();
   void sadFace();
-  void leave();
   void faceWashRinsed();
   void darkCirclesRinsed();
   void maskRinsed();

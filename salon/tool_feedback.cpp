@@ -75,12 +75,25 @@ void returnHomeDone(engine::Sprite* tool, const std::string& restingPicture, eng
   tool->setRotation(restingRotation);
 }
 
-bool tapNextButton(const engine::Node* button, engine::Vec2 touch,
-                   const std::function<engine::Scene*()>& nextScene) {
+namespace {
+bool tapSceneButton(const engine::Node* button, engine::Vec2 touch, bool stopsSounds,
+                    const std::function<engine::Scene*()>& nextScene) {
   if (!button->isVisible() || !button->getBoundingBox().containsPoint(touch)) return false;
+  if (stopsSounds) stopAllEffects();
   playClick();
   engine::runner().replaceScene(nextScene());
   return true;
+}
+}  // namespace
+
+bool tapNextButton(const engine::Node* button, engine::Vec2 touch,
+                   const std::function<engine::Scene*()>& nextScene) {
+  return tapSceneButton(button, touch, false, nextScene);
+}
+
+bool tapLeaveButton(const engine::Node* button, engine::Vec2 touch,
+                    const std::function<engine::Scene*()>& nextScene) {
+  return tapSceneButton(button, touch, true, nextScene);
 }
 
 }  // namespace velmora::salon

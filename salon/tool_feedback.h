@@ -69,4 +69,8 @@ void returnHomeDone(engine::Sprite* tool, const std::string& restingPicture, eng
 bool tapNextButton(const engine::Node* button, engine::Vec2 touch,
                    const std::function<engine::Scene*()>& nextScene);
 
+// Leave-button tap: the next-button tap, with every sound effect stopped before the click.
+bool tapLeaveButton(const engine::Node* button, engine::Vec2 touch,
+                    const std::function<engine::Scene*()>& nextScene);
+
 }  // namespace velmora::salon
