@@ -61,9 +61,7 @@ constexpr float kCapReleaseSeconds = 0.1f;
 constexpr float kInsectFallSeconds = 2;
 
 engine::Action* flyHome(Vec2 home, std::function<void()> arrived) {
-  using namespace engine;
-  return sequence(
-      {easeExponentialInOut(moveTo(kFlyHomeSeconds, home)), callFunc(std::move(arrived))});
+  return salon::flightHome(home, kFlyHomeSeconds, std::move(arrived));
 }
 
 // Every ready piece of `from` that `covered` accepts, in list order, moves to `to`
@@ -209,8 +207,8 @@ void SpaScene::paint(Tool brush, Sprite* layer, engine::Node* jar, Vec2 location
   if (!salon::paintDone(layer)) return;
   drag.place();
   brushNode->setRotation(0);
-  brushNode->runAction(sequence({easeExponentialInOut(moveTo(kBrushHomeSeconds, drag.home())),
-                                 callFunc([this, brush, jar] { readyForRinse(brush, jar); })}));
+  brushNode->runAction(salon::flightHome(drag.home(), kBrushHomeSeconds,
+                                         [this, brush, jar] { readyForRinse(brush, jar); }));
 }
 
 // --- eyebrows ---

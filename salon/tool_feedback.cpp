@@ -66,12 +66,16 @@ void glideHome(engine::Node* tool, engine::Vec2 home, float seconds) {
   tool->runAction(sequence({easeExponentialInOut(moveTo(seconds, home))}));
 }
 
+engine::Action* flightHome(engine::Vec2 home, float seconds, std::function<void()> arrived) {
+  using namespace engine;
+  return sequence({easeExponentialInOut(moveTo(seconds, home)), callFunc(std::move(arrived))});
+}
+
 void returnHomeDone(engine::Sprite* tool, const std::string& restingPicture, engine::Vec2 home,
                     float restingRotation, std::function<void()> arrived, float seconds) {
   using namespace engine;
   tool->setTexture(restingPicture);
-  tool->runAction(
-      sequence({easeExponentialInOut(moveTo(seconds, home)), callFunc(std::move(arrived))}));
+  tool->runAction(flightHome(home, seconds, std::move(arrived)));
   tool->setRotation(restingRotation);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/action.h"
 #include "engine/core/emitter.h"
 #include "engine/core/math.h"
 #include "engine/core/node.h"
@@ -56,6 +57,10 @@ bool touchesTool(const engine::Node* tool, engine::Vec2 touch);
 // Unfinished release: glide to `home` as a one-step sequence of a move over `seconds` with
 // exponential in-out easing. Rotation is the caller's.
 void glideHome(engine::Node* tool, engine::Vec2 home, float seconds);
+
+// The flight home as one action: a move to `home` over `seconds` with exponential in-out
+// easing, then `arrived`.
+engine::Action* flightHome(engine::Vec2 home, float seconds, std::function<void()> arrived);
 
 // Done return, once the tool's work is done (the caller sets its done flag first): the
 // resting picture, then the flight home over `seconds` (exponential in-out) followed by
