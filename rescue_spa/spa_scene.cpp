@@ -457,6 +457,12 @@ void SpaScene::rinse() {
 void SpaScene::lock(Icon icon) { icons[icon]->runAction(engine::tintTo(0, kLockedTint)); }
 void SpaScene::unlock(Icon icon) { icons[icon]->runAction(engine::tintTo(0, kUnlockedTint)); }
 
+// Between rinses the shower icon is grey and does not react.
+void SpaScene::lockShower() {
+  lock(ShowerIcon);
+  icons[ShowerIcon]->setTag(kUsed);
+}
+
 void SpaScene::happyFace() {
   happyLips->setVisible(true);
   sadLips->setVisible(false);
@@ -474,8 +480,7 @@ void SpaScene::faceWashRinsed() {
   salon::runPopOut(icons[FaceSpongeIcon], true);
   salon::runPopIn(icons[CucumberIcon], kPopInSeconds, true);
   salon::runPopIn(icons[FacialPasteIcon], kPopInSeconds, true);
-  lock(ShowerIcon);
-  icons[ShowerIcon]->setTag(kUsed);
+  lockShower();
 }
 
 void SpaScene::darkCirclesRinsed() {
@@ -484,8 +489,7 @@ void SpaScene::darkCirclesRinsed() {
   salon::runPopOut(icons[FacialPasteIcon], true);
   salon::runPopOut(icons[CucumberIcon], true, [this] { topFrame->setVisible(false); });
   salon::runPopIn(icons[MaskIcon], kPopInSeconds, true);
-  lock(ShowerIcon);
-  icons[ShowerIcon]->setTag(kUsed);
+  lockShower();
 }
 
 void SpaScene::maskRinsed() {
@@ -493,8 +497,7 @@ void SpaScene::maskRinsed() {
   shower->setVisible(false);
   topFrame->setVisible(true);
   salon::runPopOut(icons[MaskIcon], false);
-  lock(ShowerIcon);
-  icons[ShowerIcon]->setTag(kUsed);
+  lockShower();
   salon::runPopIn(icons[LotionIcon], kPopInSeconds, true);
   salon::runPopIn(icons[PimpleSpongeIcon], kPopInSeconds, true);
 }
@@ -509,8 +512,7 @@ void SpaScene::pimplesRinsed() {
   salon::runPopOut(icons[PimpleSpongeIcon], true);
   salon::runPopOut(icons[ShowerIcon], true);
   salon::runPopIn(icons[TweezerIcon], kPopInSeconds, true);
-  lock(ShowerIcon);
-  icons[ShowerIcon]->setTag(kUsed);
+  lockShower();
 }
 
 void SpaScene::eyebrowsFinished() {

@@ -171,6 +171,7 @@ class SpaScene : public SceneFrame<SpaScene> {
   void rinse();
   void lock(Icon icon);
   void unlock(Icon icon);
+  void lockShower();
   void happyFace();
   void sadFace();
   void faceWashRinsed();
