@@ -6,6 +6,7 @@
 #include "makeup_dressup/girl_looks.h"
 #include "makeup_dressup/make_up_scene.h"
 #include "salon/character.h"
+#include "salon/item_tray.h"
 #include "salon/scenery.h"
 
 namespace velmora {
@@ -84,7 +85,7 @@ Vec2 dressPlace(const DressPlace (&places)[N], int dress) {
 
 Sprite* addSlot(Node* parent, Slot slot, int n, bool shown) {
   const OutfitSlot& row = outfitSlot(slot);
-  Sprite* sprite = addSprite(parent, looks::numbered(row.pattern, n), row.position, row.z);
+  Sprite* sprite = addSprite(parent, salon::familyPicture(row.pattern, n), row.position, row.z);
   sprite->setVisible(shown);
   return sprite;
 }
@@ -93,7 +94,8 @@ Sprite* addSlot(Node* parent, Slot slot, int n, bool shown) {
 
 void DressedCharacter::addFigure(Node* scene) {
   const Placing& at = stage_ == Stage::DressUp ? kDressUpBody : kShowcaseBody;
-  const std::string lipsPicture = looks::numbered(looks::kLips.pattern, MakeUpScene::LipsSelected);
+  const std::string lipsPicture =
+      salon::familyPicture(looks::kLips.pattern, MakeUpScene::LipsSelected);
   const salon::CharacterLayout layout{{"dressup/character/body.png", at.position, at.z},
                                       {.picture = "spa/ch/face.png",
                                        .position = kFace.position,
@@ -177,7 +179,7 @@ Sprite* DressedCharacter::slotSprite(Slot slot) const {
 void DressedCharacter::wear(Slot slot, int n) {
   Sprite* sprite = slotSprite(slot);
   if (!sprite) return;
-  sprite->setTexture(looks::numbered(outfitSlot(slot).pattern, n));
+  sprite->setTexture(salon::familyPicture(outfitSlot(slot).pattern, n));
   sprite->setVisible(true);
   if (slot == Slot::Dress) dress->setPosition(dressPlace(kDressUpPlaces, n));
 }

@@ -1,8 +1,7 @@
 #include "makeup_dressup/girl_looks.h"
 
-#include <cstdio>
-
 #include "hair_styling/hair_selection_scene.h"
+#include "salon/item_tray.h"
 #include "salon/scenery.h"
 
 namespace velmora::looks {
@@ -18,14 +17,8 @@ engine::Sprite* addChosenHair(engine::Node* face, int z) {
   return hair ? salon::addSprite(face, hair->picture, hair->position, z) : nullptr;
 }
 
-std::string numbered(const char* pattern, int n) {
-  char path[160];
-  std::snprintf(path, sizeof path, pattern, n);
-  return path;
-}
-
 engine::Sprite* addFaceLayer(engine::Node* face, const FaceLayer& layer, int n, int z) {
-  return salon::addSprite(face, numbered(layer.pattern, n), layer.position, z);
+  return salon::addSprite(face, salon::familyPicture(layer.pattern, n), layer.position, z);
 }
 
 }  // namespace velmora::looks

@@ -2,8 +2,6 @@
 // What the make-up scene puts on the girl's face and what the later scenes
 // show of it: picture families and places in the face picture's space. The
 // make-up scene and the dressed character read the same rows.
-#include <string>
-
 #include "engine/core/math.h"
 #include "engine/core/sprite.h"
 
@@ -55,9 +53,6 @@ const Hair* hairFor(int hairstyle);
 // The chosen hairstyle's hair added to the face at `z`; null (no hair) for a
 // value no hairstyle has.
 engine::Sprite* addChosenHair(engine::Node* face, int z);
-
-// A family pattern with its number filled in.
-std::string numbered(const char* pattern, int n);
 
 // Picture `n` of a face layer's family added to the face at its place and `z`.
 engine::Sprite* addFaceLayer(engine::Node* face, const FaceLayer& layer, int n, int z);

@@ -6,6 +6,7 @@
 #include "makeup_dressup/girl_looks.h"
 #include "salon/character.h"
 #include "salon/painting.h"
+#include "salon/placement.h"
 #include "salon/scenery.h"
 #include "salon/tool_feedback.h"
 
@@ -229,7 +230,7 @@ void MakeUpScene::buildColumn() {
   tileIcons.create(salon::kItemListRoom);
   y = 0.1f * h;
   for (int n = kTileCount; n >= 1; --n) {
-    Sprite* icon = salon::addSprite(categoryColumn, looks::numbered(kTileIcon, n), {x, y}, 0);
+    Sprite* icon = salon::addSprite(categoryColumn, salon::familyPicture(kTileIcon, n), {x, y}, 0);
     icon->setTag(n);
     tileIcons->add(icon);
     y += icon->getBoundingBox().size.height + kTileGap;
@@ -299,7 +300,7 @@ void MakeUpScene::touchBegan(Vec2 location) {
   if (categoryColumn->isVisible()) {
     for (size_t i = 0; i < tileFrames->count(); ++i) {
       Sprite* frame = tileFrames->get(i);
-      if (frame->getBoundingBox().containsPoint(frame->getParent()->convertToNodeSpace(location)))
+      if (frame->getBoundingBox().containsPoint(salon::inParentSpace(frame, location)))
         openTray(kTileCount - 1 - int(i));  // the top tile opens the first tray
     }
   }
@@ -333,7 +334,7 @@ void MakeUpScene::putOnDecoration(int tray, int n) {
     if (d.tray != tray) continue;
     Sprite* layer = this->*d.layer;
     layer->setVisible(true);
-    layer->setTexture(looks::numbered(d.look->pattern, n));
+    layer->setTexture(salon::familyPicture(d.look->pattern, n));
     *d.selected = n;
     salon::sparkleBurst(sparkleEmitter);
   }
@@ -356,11 +357,12 @@ void MakeUpScene::startStroke(const PaintCategory& paint, Vec2 location, int n) 
   // A new pick wipes what was painted in this category.
   for (int i = 0; i < 2 && paint.layers[i]; ++i) {
     Sprite* layer = this->*paint.layers[i];
-    layer->setTexture(looks::numbered(paint.looks[i]->pattern, n));
+    layer->setTexture(salon::familyPicture(paint.looks[i]->pattern, n));
     layer->setOpacity(0);
   }
   // A brush of an earlier pick whose stroke has not ended stays where it is.
-  Sprite* brush = salon::addSprite(this, looks::numbered(paint.brushPattern, n), location, kBrushZ);
+  Sprite* brush =
+      salon::addSprite(this, salon::familyPicture(paint.brushPattern, n), location, kBrushZ);
   brush->setTag(n);
   this->*paint.brush = brush;
 }
@@ -389,7 +391,7 @@ void MakeUpScene::endStroke(const PaintCategory& paint) {
   this->*paint.brush = nullptr;
   salon::sparkleBurst(sparkleEmitter);
   if (paint.tray == Lipstick) {
-    baseLips->setTexture(looks::numbered(looks::kLips.pattern, LipsSelected));
+    baseLips->setTexture(salon::familyPicture(looks::kLips.pattern, LipsSelected));
     for (Sprite* item : trays[Lipstick].items.items()) item->setVisible(true);
   }
 }

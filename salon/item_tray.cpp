@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/sounds.h"
+#include "salon/placement.h"
 
 namespace velmora::salon {
 
@@ -75,9 +76,7 @@ void tapTrayIcons(std::span<const TrayIcon> icons, engine::Node* board, engine::
 void hitItems(const ItemTray& tray, engine::Vec2 touch, const std::function<void(int)>& chosen) {
   if (!tray.panel || !tray.panel->isVisible()) return;
   for (engine::Sprite* item : tray.items.items()) {
-    engine::Node* parent = item->getParent();
-    engine::Vec2 local = parent ? parent->convertToNodeSpace(touch) : touch;
-    if (!item->getBoundingBox().containsPoint(local)) continue;
+    if (!item->getBoundingBox().containsPoint(inParentSpace(item, touch))) continue;
     playClick();
     chosen(item->getTag());
   }
