@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,15 @@ inline bool openScene(engine::Driver& driver, std::string_view sceneClass) {
 // Where a node shows on screen (its anchor in design points).
 inline engine::Vec2 onScreen(const engine::Node* node) {
   return node->getParent()->convertToWorldSpace(node->getPosition());
+}
+
+// Down on `from`, a move to each point, up at the last; a frame after each.
+inline void dragThrough(engine::Driver& driver, engine::Vec2 from,
+                        std::initializer_list<engine::Vec2> through) {
+  driver.down(from);
+  engine::Vec2 last = from;
+  for (engine::Vec2 p : through) driver.move(last = p);
+  driver.up(last);
 }
 
 inline int count(const std::vector<std::string>& v, const std::string& s) {

@@ -25,10 +25,7 @@ class SceneTest : public apptest::SceneTest<SceneClass> {
   }
   // Down on `from`, a move to each point, up at the last; a frame after each.
   void dragThrough(engine::Vec2 from, std::initializer_list<engine::Vec2> through) {
-    d.down(from);
-    engine::Vec2 last = from;
-    for (engine::Vec2 p : through) d.move(last = p);
-    d.up(last);
+    apptest::dragThrough(d, from, through);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/driver/driver.h"
+#include "game_driver.h"
 #include "rescue_spa/spa_scene.h"
 
 namespace rstest {
@@ -52,7 +53,7 @@ class SpaPlayer {
   }
   // Where the finger must be for a point that `tip` carries to land on `spot`.
   Vec2 fingerFor(Node* tool, Node* tip, Vec2 spot, Vec2 fingerOffset = {0, 0}) {
-    Vec2 tipAt = shownAt(tip);
+    Vec2 tipAt = apptest::onScreen(tip);
     return spot - (tipAt - tool->getPosition()) - fingerOffset;
   }
 
@@ -133,7 +134,7 @@ class SpaPlayer {
     driver_.down(home(SpaScene::Spray));
     driver_.move({300, 300});
     for (Sprite* insect : spa()->insects)
-      driver_.move(fingerFor(spray, spa()->sprayCap, shownAt(insect)));
+      driver_.move(fingerFor(spray, spa()->sprayCap, apptest::onScreen(insect)));
     driver_.up({300, 300});
     driver_.run(1.6);
   }
@@ -174,14 +175,8 @@ class SpaPlayer {
 
  private:
   SpaScene* spa() { return driver_.scene<SpaScene>(); }
-  static Vec2 shownAt(const engine::Node* node) {
-    return node->getParent()->convertToWorldSpace(node->getPosition());
-  }
   void through(Vec2 from, std::initializer_list<Vec2> points) {
-    driver_.down(from);
-    Vec2 last = from;
-    for (Vec2 p : points) driver_.move(last = p);
-    driver_.up(last);
+    apptest::dragThrough(driver_, from, points);
   }
   engine::Driver& driver_;
 };
