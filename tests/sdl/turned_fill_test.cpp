@@ -197,4 +197,73 @@ TEST_F(TurnedFillTest, TurnedAndMirroredPicturesInsideAPanelKeepTheirExactPixels
   }
 }
 
+// Upright pictures go through SDL's own copies; pinned the same way, so that a
+// change in how pictures are handed to SDL cannot move a pixel either.
+TEST_F(TurnedFillTest, UprightPicturesKeepTheirExactPixels) {
+  picture("clear.png", 30, 20, [](int x, int y) {
+    return SDL_Color{uint8_t(x * 8), uint8_t(y * 12), 200, uint8_t(x * 8 + y * 3)};
+  });
+  struct Case {
+    const char* what;
+    const char* file;
+    Vec2 at;
+    Look look;
+    uint64_t hash;
+  };
+  const Case cases[] = {
+      {"opaque as it is", "opaque.png", {40, 50}, {}, 0x48a3b0a1f7e551a6ull},
+      {"opaque enlarged",
+       "opaque.png",
+       {50, 50},
+       {.scaleX = 4.3f, .scaleY = 2.1f},
+       0x8d7c7f070ef38f74ull},
+      {"opaque shrunk",
+       "opaque.png",
+       {50, 50},
+       {.scaleX = 0.7f, .scaleY = 0.45f},
+       0x770524327ddc703bull},
+      {"opaque tinted",
+       "opaque.png",
+       {50, 50},
+       {.scaleX = 3, .tint = {90, 200, 255}},
+       0x250a67fae18c425eull},
+      {"opaque half-clear",
+       "opaque.png",
+       {50, 50},
+       {.scaleX = 2.5f, .opacity = 120},
+       0x1e7dfb24a3824a0eull},
+      {"opaque tinted, faded, enlarged",
+       "opaque.png",
+       {50, 50},
+       {.scaleX = 5, .scaleY = 1.3f, .tint = {255, 60, 130}, .opacity = 200},
+       0x114800dea4151a91ull},
+      {"clear as it is", "clear.png", {50, 50}, {}, 0x76c081df56767cc6ull},
+      {"clear enlarged",
+       "clear.png",
+       {50, 50},
+       {.scaleX = 2.7f, .scaleY = 3.4f},
+       0x4163f0542e617b8ull},
+      {"clear shrunk, tinted, faded",
+       "clear.png",
+       {50, 50},
+       {.scaleX = 0.8f, .scaleY = 0.6f, .tint = {30, 250, 140}, .opacity = 170},
+       0x307d0c50c833f948ull},
+      {"opaque partly off the canvas",
+       "opaque.png",
+       {3, 95},
+       {.scaleX = 4, .scaleY = 2},
+       0x9ca9edcdbed6365eull},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* layer = runLayer();
+    layer->addChild(dressed("back.png", {50, 50}, {.scaleX = 10, .scaleY = 10}));
+    layer->addChild(dressed(c.file, c.at, c.look));
+    draw();
+    uint64_t got = canvasHash();
+    EXPECT_EQ(got, c.hash) << "0x" << std::hex << got;
+    ctx->runner.shutdown();
+  }
+}
+
 }  // namespace
