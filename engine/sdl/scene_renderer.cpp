@@ -209,9 +209,17 @@ SDL_Texture* TextureStore::get(const Texture& texture) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         picture.rgba.data() + (size_t(part.y) * size_t(picture.width) + size_t(part.x)) * 4, part.w,
         part.h, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    bool opaque = allPixelsOpaque(picture.rgba);
+    // An opaque picture is held in the canvas's own pixel order (nothing is
+    // lost: every alpha is 255), so that copying it is a plain copy of rows.
+    if (surface && opaque) {
+      SDL_Surface* ordered = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+      if (ordered) std::swap(surface, ordered);
+      SDL_FreeSurface(ordered);
+    }
     tex = makeTexture(renderer_, surface, SDL_ScaleModeLinear);
     if (!tex) why = SDL_GetError();
-    if (tex && allPixelsOpaque(picture.rgba)) opaque_.insert(tex);
+    if (tex && opaque) opaque_.insert(tex);
     if (tex && keepPixels_) {
       Pixels& kept = pixels_[tex];
       kept.width = part.w;

@@ -1,7 +1,8 @@
-// Pictures that the renderer fills pixel by pixel itself (turned, mirrored,
-// skewed) pinned to the exact pixels they give: each case's canvas is hashed
-// and compared with the hash the renderer gave when the case was written, so a
-// faster filler that moves a single pixel or changes a single blend fails.
+// Pictures pinned to the exact pixels they give, whether the renderer fills
+// them itself (turned, mirrored, skewed) or hands them to SDL (upright): each
+// case's canvas is hashed and compared with the hash the renderer gave when
+// the case was written, so a faster path that moves a single pixel or changes
+// a single blend fails.
 #include <cstdint>
 #include <functional>
 #include <string>
