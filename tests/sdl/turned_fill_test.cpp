@@ -5,6 +5,7 @@
 // a single blend fails.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "engine/core/scroll_panel.h"
@@ -15,6 +16,36 @@ using namespace engine;
 using sdltest::RenderTest;
 
 namespace {
+
+struct Look {
+  float rotation = 0, scaleX = 1, scaleY = 1, skewX = 0, skewY = 0;
+  bool flipX = false, flipY = false;
+  Color3B tint{255, 255, 255};
+  uint8_t opacity = 255;
+};
+
+Sprite* dressed(const std::string& file, Vec2 at, const Look& look) {
+  auto* s = Sprite::create(file);
+  s->setPosition(at.x, at.y);
+  s->setRotation(look.rotation);
+  s->setScale(look.scaleX, look.scaleY);
+  s->setSkewX(look.skewX);
+  s->setSkewY(look.skewY);
+  s->setFlippedX(look.flipX);
+  s->setFlippedY(look.flipY);
+  s->setColor(look.tint);
+  s->setOpacity(look.opacity);
+  return s;
+}
+
+// A picture drawn alone over a backdrop, and the hash of the canvas it gave.
+struct PinnedCase {
+  const char* what;
+  const char* file;
+  Vec2 at;
+  Look look;
+  uint64_t hash;
+};
 
 // A design space stretched unevenly over the canvas, so pixel centres fall at
 // awkward places in the pictures.
@@ -38,6 +69,20 @@ class TurnedFillTest : public RenderTest {
     });
   }
 
+  void expectPinned(std::span<const PinnedCase> cases) {
+    for (const PinnedCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      auto* layer = runLayer();
+      // A backdrop so that blending has something other than black to mix with.
+      layer->addChild(dressed("back.png", {50, 50}, {.scaleX = 10, .scaleY = 10}));
+      layer->addChild(dressed(c.file, c.at, c.look));
+      draw();
+      uint64_t got = canvasHash();
+      EXPECT_EQ(got, c.hash) << "0x" << std::hex << got;
+      ctx->runner.shutdown();
+    }
+  }
+
   // FNV-1a over the canvas's pixels.
   uint64_t canvasHash() {
     canvas->pixel(0, 0);  // flushes what is queued
@@ -51,36 +96,8 @@ class TurnedFillTest : public RenderTest {
   }
 };
 
-struct Look {
-  float rotation = 0, scaleX = 1, scaleY = 1, skewX = 0, skewY = 0;
-  bool flipX = false, flipY = false;
-  Color3B tint{255, 255, 255};
-  uint8_t opacity = 255;
-};
-
-Sprite* dressed(const std::string& file, Vec2 at, const Look& look) {
-  auto* s = Sprite::create(file);
-  s->setPosition(at.x, at.y);
-  s->setRotation(look.rotation);
-  s->setScale(look.scaleX, look.scaleY);
-  s->setSkewX(look.skewX);
-  s->setSkewY(look.skewY);
-  s->setFlippedX(look.flipX);
-  s->setFlippedY(look.flipY);
-  s->setColor(look.tint);
-  s->setOpacity(look.opacity);
-  return s;
-}
-
 TEST_F(TurnedFillTest, TurnedMirroredAndScaledPicturesKeepTheirExactPixels) {
-  struct Case {
-    const char* what;
-    const char* file;
-    Vec2 at;
-    Look look;
-    uint64_t hash;
-  };
-  const Case cases[] = {
+  const PinnedCase cases[] = {
       {"turned",
        "ramp.png",
        {50, 50},
@@ -157,17 +174,7 @@ TEST_F(TurnedFillTest, TurnedMirroredAndScaledPicturesKeepTheirExactPixels) {
        {.rotation = 71, .scaleX = 0.6f, .scaleY = 0.45f, .flipX = true},
        0x2eedb52cce43f552ull},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto* layer = runLayer();
-    // A backdrop so that blending has something other than black to mix with.
-    layer->addChild(dressed("back.png", {50, 50}, {.scaleX = 10, .scaleY = 10}));
-    layer->addChild(dressed(c.file, c.at, c.look));
-    draw();
-    uint64_t got = canvasHash();
-    EXPECT_EQ(got, c.hash) << "0x" << std::hex << got;
-    ctx->runner.shutdown();
-  }
+  expectPinned(cases);
 }
 
 TEST_F(TurnedFillTest, TurnedAndMirroredPicturesInsideAPanelKeepTheirExactPixels) {
@@ -204,14 +211,7 @@ TEST_F(TurnedFillTest, UprightPicturesKeepTheirExactPixels) {
   picture("clear.png", 30, 20, [](int x, int y) {
     return SDL_Color{uint8_t(x * 8), uint8_t(y * 12), 200, uint8_t(x * 8 + y * 3)};
   });
-  struct Case {
-    const char* what;
-    const char* file;
-    Vec2 at;
-    Look look;
-    uint64_t hash;
-  };
-  const Case cases[] = {
+  const PinnedCase cases[] = {
       {"opaque as it is", "opaque.png", {40, 50}, {}, 0x48a3b0a1f7e551a6ull},
       {"opaque enlarged",
        "opaque.png",
@@ -255,16 +255,7 @@ TEST_F(TurnedFillTest, UprightPicturesKeepTheirExactPixels) {
        {.scaleX = 4, .scaleY = 2},
        0x9ca9edcdbed6365eull},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto* layer = runLayer();
-    layer->addChild(dressed("back.png", {50, 50}, {.scaleX = 10, .scaleY = 10}));
-    layer->addChild(dressed(c.file, c.at, c.look));
-    draw();
-    uint64_t got = canvasHash();
-    EXPECT_EQ(got, c.hash) << "0x" << std::hex << got;
-    ctx->runner.shutdown();
-  }
+  expectPinned(cases);
 }
 
 }  // namespace
