@@ -1,9 +1,9 @@
 // The spa's marks, insects and foam: where each piece sits when the scene is built.
-#include <cstdio>
-
 #include "engine/core/action.h"
 #include "rescue_spa/spa_scene.h"
+#include "salon/item_tray.h"
 #include "salon/scenery.h"
+#include "salon/tool_feedback.h"
 
 namespace velmora {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using engine::Sprite;
 using engine::Vec2;
 
-constexpr int kReady = 1;
+constexpr int kReady = salon::kReadyTag;
 
 struct Mark {
   Vec2 position;
@@ -105,9 +105,7 @@ void SpaScene::buildProps() {
   pickedLeaves.create(10);
   hairLeaves.create(10);
   for (size_t n = 0; n < std::size(kHairLeaves); ++n) {
-    char picture[48];
-    std::snprintf(picture, sizeof picture, "spa/hair spa/leaves/%zu.png", n + 1);
-    auto* leaf = Sprite::create(picture);
+    auto* leaf = Sprite::create(salon::familyPicture("spa/hair spa/leaves/%d.png", int(n) + 1));
     addChild(leaf, kLeafZ);
     leaf->setTag(kReady);
     hairLeaves->add(leaf);
