@@ -375,7 +375,8 @@ void SceneRenderer::drawNode(Node* node, const AffineTransform& parentToPixels,
     ++stats_.clippedPanels;
   }
 
-  std::vector<Node*> children = node->sortedChildren();
+  // Drawing changes no children, so the cached order serves without a copy.
+  const std::vector<Node*>& children = node->drawOrder();
   size_t i = 0;
   for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
     drawNode(children[i], toPixels, opacity);
