@@ -1,12 +1,13 @@
 #include "emitter.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <pugixml.hpp>
-#include <sstream>
 
 #include "engine.h"
 #include "log.h"
@@ -89,6 +90,27 @@ class ValueReader {
     out = int(v);
   }
 
+  // A number whose size may be at most `most` (either sign: a variance's
+  // sign makes no difference to what it costs, nor a size below zero); one
+  // past it is taken at it.
+  void numberAtMost(const std::string& key, float& out, float most, const char* bound) {
+    number(key, out);
+    if (std::fabs(out) > most) out = bounded(key, out, std::copysign(most, out), bound);
+  }
+
+  // A positive number of at least `least`: a smaller one is taken at it.
+  // Zero and below keep their meaning.
+  void numberAtLeast(const std::string& key, float& out, float least, const char* bound) {
+    number(key, out);
+    if (out > 0 && out < least) out = bounded(key, out, least, bound);
+  }
+
+  void integerAtMost(const std::string& key, int& out, int lo, int hi, int most,
+                     const char* bound) {
+    integer(key, out, lo, hi);
+    if (out > most) out = int(bounded(key, float(out), float(most), bound));
+  }
+
   void string(const std::string& key, std::string& out) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
@@ -106,6 +128,10 @@ class ValueReader {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", double(v));
     return buf;
+  }
+  float bounded(const std::string& key, float v, float bound, const char* what) {
+    warn(key, "is " + formatNumber(v) + ", " + what, bound);
+    return bound;
   }
   void warn(const std::string& key, const std::string& what, float kept) {
     if (warnings_)
@@ -130,7 +156,6 @@ std::optional<EmitterDescription> parseEmitterDescription(const std::string& xml
   // Each number of the description and where it goes.
   const std::pair<const char*, float*> numbers[] = {
       {"duration", &d.duration},
-      {"particleLifespan", &d.lifespan},
       {"particleLifespanVariance", &d.lifespanVariance},
       {"angle", &d.angle},
       {"angleVariance", &d.angleVariance},
@@ -144,17 +169,25 @@ std::optional<EmitterDescription> parseEmitterDescription(const std::string& xml
       {"tangentialAccelVariance", &d.tangentialAccelVariance},
       {"sourcePositionVariancex", &d.sourcePositionVariance.x},
       {"sourcePositionVariancey", &d.sourcePositionVariance.y},
-      {"startParticleSize", &d.startSize},
-      {"startParticleSizeVariance", &d.startSizeVariance},
-      {"finishParticleSize", &d.finishSize},
-      {"FinishParticleSizeVariance", &d.finishSizeVariance},  // both spellings occur
-      {"finishParticleSizeVariance", &d.finishSizeVariance},
       {"rotationStart", &d.startSpin},
       {"rotationStartVariance", &d.startSpinVariance},
       {"rotationEnd", &d.finishSpin},
       {"rotationEndVariance", &d.finishSpinVariance},
   };
   for (const auto& [key, target] : numbers) read.number(key, *target);
+  // The values that make what an emitter costs to draw and to simulate.
+  using Bounds = EmitterDescription;
+  const std::pair<const char*, float*> sizes[] = {
+      {"startParticleSize", &d.startSize},
+      {"startParticleSizeVariance", &d.startSizeVariance},
+      {"finishParticleSize", &d.finishSize},
+      {"FinishParticleSizeVariance", &d.finishSizeVariance},  // both spellings occur
+      {"finishParticleSizeVariance", &d.finishSizeVariance},
+  };
+  for (const auto& [key, target] : sizes)
+    read.numberAtMost(key, *target, Bounds::kLargestParticleSize, "past the largest particle size");
+  read.numberAtLeast("particleLifespan", d.lifespan, Bounds::kShortestLifespan,
+                     "below the shortest particle lifespan");
   static const char* channels[4] = {"Red", "Green", "Blue", "Alpha"};
   for (int i = 0; i < 4; ++i) {
     std::string c = channels[i];
@@ -163,7 +196,8 @@ std::optional<EmitterDescription> parseEmitterDescription(const std::string& xml
     read.number("finishColor" + c, d.finishColor[i]);
     read.number("finishColorVariance" + c, d.finishColorVariance[i]);
   }
-  read.integer("maxParticles", d.maxParticles, 0, EmitterDescription::kMostParticles);
+  read.integerAtMost("maxParticles", d.maxParticles, 0, Bounds::kMostParticles,
+                     Bounds::kMostLiveParticles, "past the most live particles");
   // GL blend factors are small enumerants; anything else is no factor at all.
   read.integer("blendFuncSource", d.blendSource, 0, 0xFFFF);
   read.integer("blendFuncDestination", d.blendDestination, 0, 0xFFFF);
@@ -178,13 +212,24 @@ const EmitterDescription* EmitterDescriptions::get(const std::string& path) {
   std::vector<std::string> warnings;
   std::optional<std::string> full = locator_.resolve(path);
   std::optional<EmitterDescription> desc;
+  std::error_code sizeUnknown;
+  uintmax_t bytes = full ? std::filesystem::file_size(*full, sizeUnknown) : 0;
   if (!full) {
     why = "file not found";
+  } else if (!sizeUnknown && bytes > kLargestDescriptionBytes) {
+    why = std::to_string(bytes) + " bytes, more than the " +
+          std::to_string(kLargestDescriptionBytes) + " a description may have";
   } else {
+    // Read no further than the bound either, should the file not be what its size said.
     std::ifstream in(*full, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    desc = parseEmitterDescription(ss.str(), &why, &warnings);
+    std::string xml(kLargestDescriptionBytes + 1, '\0');
+    in.read(xml.data(), std::streamsize(xml.size()));
+    xml.resize(size_t(in.gcount()));
+    if (xml.size() > kLargestDescriptionBytes)
+      why = "more than the " + std::to_string(kLargestDescriptionBytes) +
+            " bytes a description may have";
+    else
+      desc = parseEmitterDescription(xml, &why, &warnings);
   }
   for (const std::string& w : warnings)
     platformLog(LogPriority::Error, "engine", "particle description \"%s\": %s", path.c_str(),
@@ -253,9 +298,12 @@ void Emitter::emitOne() {
   p.dir = {std::cos(angle) * speed, std::sin(angle) * speed};
   p.radialAccel = d.radialAccel + d.radialAccelVariance * random11();
   p.tangentialAccel = d.tangentialAccel + d.tangentialAccelVariance * random11();
-  p.size = std::max(0.0f, d.startSize + d.startSizeVariance * random11());
-  float finish =
-      d.finishSize < 0 ? p.size : std::max(0.0f, d.finishSize + d.finishSizeVariance * random11());
+  // Each within the bound, a size and its variance may still add up past it.
+  const float kLargest = EmitterDescription::kLargestParticleSize;
+  p.size = std::clamp(d.startSize + d.startSizeVariance * random11(), 0.0f, kLargest);
+  float finish = d.finishSize < 0
+                     ? p.size
+                     : std::clamp(d.finishSize + d.finishSizeVariance * random11(), 0.0f, kLargest);
   float life = p.life > 0 ? p.life : 1;
   p.sizeDelta = (finish - p.size) / life;
   p.rotation = d.startSpin + d.startSpinVariance * random11();
@@ -268,6 +316,7 @@ void Emitter::emitOne() {
     p.colorDelta[i] = (e - s) / life;
   }
   particles_.push_back(p);
+  ++emitted_;
 }
 
 void Emitter::update(float dt) {

@@ -1,5 +1,6 @@
 #pragma once
 // Particle emitters from particle-description property lists.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <random>
@@ -13,7 +14,16 @@ namespace engine {
 
 // Values of one particle description, by its property-list keys.
 struct EmitterDescription {
+  // A maxParticles beyond this is no count at all: it keeps its default.
   static constexpr int kMostParticles = 100000;
+  // What one emitter may cost, so that any description can be drawn (even in
+  // software) and simulated every frame. The game's own effects stay far
+  // below: at most 220 particles, 76 points across, living 0.25 s or more.
+  // A value past a bound is taken at the bound.
+  static constexpr int kMostLiveParticles = 1000;
+  static constexpr float kLargestParticleSize = 256;  // sizes and their variances
+  // With the count, bounds births (and deaths) to 20000 a second.
+  static constexpr float kShortestLifespan = 0.05f;
   float duration = -1;  // -1: emits forever
   int maxParticles = 0;
   float lifespan = 1, lifespanVariance = 0;
@@ -35,8 +45,9 @@ struct EmitterDescription {
 
 // Parses an XML property list of a particle description. Returns nullopt
 // when it is not one (malformed XML, no <dict>); `error` explains why. A value
-// of the wrong type or out of range keeps its default and adds a line naming
-// the key to `warnings`.
+// of the wrong type or out of range keeps its default, and one past what an
+// emitter may cost is taken at that bound; either adds a line naming the key
+// to `warnings`.
 std::optional<EmitterDescription> parseEmitterDescription(
     const std::string& xml, std::string* error, std::vector<std::string>* warnings = nullptr);
 
@@ -44,6 +55,10 @@ std::optional<EmitterDescription> parseEmitterDescription(
 // bad one is reported once however many emitters it makes.
 class EmitterDescriptions {
  public:
+  // Ours are a few KB; a larger file is refused unread, so that reading it
+  // cannot stall or exhaust memory.
+  static constexpr uintmax_t kLargestDescriptionBytes = 256 * 1024;
+
   explicit EmitterDescriptions(ResourceLocator& locator) : locator_(locator) {}
   // Null when the description is missing or unusable.
   const EmitterDescription* get(const std::string& path);
@@ -78,6 +93,8 @@ class Emitter : public Node {
   void resetSystem();
   bool isActive() const { return active_; }
   const std::vector<Particle>& particles() const { return particles_; }
+  // Particles born since the emitter was made.
+  size_t particlesEmitted() const { return emitted_; }
 
   void update(float dt) override;
   void onEnter() override;
@@ -94,6 +111,7 @@ class Emitter : public Node {
   bool active_ = false;
   float elapsed_ = 0, emitCounter_ = 0;
   std::vector<Particle> particles_;
+  size_t emitted_ = 0;
   std::minstd_rand rng_{12345};
 };
 

@@ -24,6 +24,7 @@ class EngineTest : public ::testing::Test {
     testsupport::writePng(scratch_.root() / rel, w, h);
   }
   void file(const std::string& rel, const std::string& text) { scratch_.write(rel, text); }
+  std::filesystem::path scratchPath(const std::string& rel) const { return scratch_.root() / rel; }
   engine::Layer* runLayer() { return engine_.runLayer(); }
   void frames(int n) { engine_.frames(n); }
   bool logged(const std::string& needle) const { return engine_.logged(needle); }

@@ -332,6 +332,16 @@ class EmitterTest : public EngineTest {
            "<key>ignored</key><dict><key>x</key><real>1</real></dict>\n"
            "</dict></plist>\n";
   }
+  // `text` with the value of `key` replaced by `value` (an element), or the
+  // key added with it.
+  static std::string withValue(std::string text, const std::string& key, const std::string& value) {
+    std::string keyTag = "<key>" + key + "</key>";
+    size_t at = text.find(keyTag);
+    if (at == std::string::npos) return text.insert(text.find("<dict>") + 6, keyTag + value);
+    size_t from = at + keyTag.size(), to = text.find("</", from);
+    to = text.find('>', to) + 1;
+    return text.replace(from, to - from, value);
+  }
 };
 
 TEST_F(EmitterTest, FiniteBurstEndsAndEachRestartIsOneMoreBurst) {
@@ -416,17 +426,7 @@ TEST_F(EmitterTest, AValueOfTheWrongTypeOrRangeIsNamedAndKeepsItsDefault) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + c.value);
     std::string name = "spoiled" + std::to_string(++n) + ".plist";
-    std::string text = plist(-1, 50, 1);
-    std::string keyTag = std::string("<key>") + c.key + "</key>";
-    size_t at = text.find(keyTag);
-    if (at == std::string::npos) {
-      text.insert(text.find("<dict>") + 6, keyTag + c.value);
-    } else {
-      size_t from = at + keyTag.size(), to = text.find("</", from);
-      to = text.find('>', to) + 1;
-      text.replace(from, to - from, c.value);
-    }
-    file(name, text);
+    file(name, withValue(plist(-1, 50, 1), c.key, c.value));
     log.clear();
     auto* e = Emitter::create(name);
     ASSERT_TRUE(e->isValid());
@@ -439,6 +439,141 @@ TEST_F(EmitterTest, AValueOfTheWrongTypeOrRangeIsNamedAndKeepsItsDefault) {
     bool emits = std::string(c.key) != "maxParticles";
     EXPECT_EQ(!e->particles().empty(), emits);
   }
+}
+
+// A value within its plain range but past what one emitter may cost: one
+// line naming the file, the key and the value, the value taken at the bound,
+// and the description read (and said) once however many emitters it makes.
+TEST_F(EmitterTest, AValuePastWhatAnEmitterMayCostIsTakenAtTheBound) {
+  using D = EmitterDescription;
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* said;  // null: taken as it is, without a line
+    float (*taken)(const D&);
+    float expected;
+  };
+  auto count = [](const D& d) { return float(d.maxParticles); };
+  auto start = [](const D& d) { return d.startSize; };
+  auto startVariance = [](const D& d) { return d.startSizeVariance; };
+  auto finish = [](const D& d) { return d.finishSize; };
+  auto finishVariance = [](const D& d) { return d.finishSizeVariance; };
+  auto life = [](const D& d) { return d.lifespan; };
+  const Case cases[] = {
+      {"maxParticles", "<integer>100000</integer>", "is 100000, past the most live particles",
+       count, 1000},
+      {"maxParticles", "<real>1001</real>", "is 1001, past the most live particles", count, 1000},
+      {"maxParticles", "<integer>1000</integer>", nullptr, count, 1000},
+      {"startParticleSize", "<real>2000</real>", "is 2000, past the largest particle size", start,
+       256},
+      {"startParticleSize", "<real>256</real>", nullptr, start, 256},
+      {"startParticleSizeVariance", "<real>-1e6</real>",
+       "is -1e+06, past the largest particle size: using -256", startVariance, -256},
+      {"finishParticleSize", "<real>3e38</real>", "is 3e+38, past the largest particle size",
+       finish, 256},
+      {"FinishParticleSizeVariance", "<real>5000</real>", "is 5000, past the largest particle size",
+       finishVariance, 256},
+      {"finishParticleSizeVariance", "<real>5000</real>", "is 5000, past the largest particle size",
+       finishVariance, 256},
+      {"particleLifespan", "<real>1e-30</real>",
+       "is 1e-30, below the shortest particle lifespan: using 0.05", life, 0.05f},
+      {"particleLifespan", "<real>0.05</real>", nullptr, life, 0.05f},
+      {"particleLifespan", "<real>0</real>", nullptr, life, 0},  // emits nothing, as ever
+  };
+  picture("dot.png", 8, 8);
+  auto* layer = runLayer();
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.value);
+    std::string name = "heavy" + std::to_string(++n) + ".plist";
+    file(name, withValue(plist(-1, 50, 1), c.key, c.value));
+    log.clear();
+    for (int emitter = 0; emitter < 2; ++emitter) {
+      auto* e = Emitter::create(name);
+      ASSERT_TRUE(e->isValid());
+      EXPECT_FLOAT_EQ(c.taken(e->description()), c.expected);
+      layer->addChild(e);
+    }
+    if (!c.said) {
+      EXPECT_TRUE(log.empty()) << log[0].text;
+      continue;
+    }
+    ASSERT_EQ(log.size(), 1u);
+    const std::string& line = log[0].text;
+    EXPECT_NE(line.find("\"" + name + "\""), std::string::npos) << line;
+    EXPECT_NE(line.find(std::string("key \"") + c.key + "\" " + c.said), std::string::npos) << line;
+  }
+}
+
+// Every value at the most the reader has ever taken: what the emitter draws
+// and simulates stays within the bounds, and so do births, however short a
+// life the description asks for.
+TEST_F(EmitterTest, AHeavyDescriptionDrawsAndBearsNoMoreThanTheBounds) {
+  using D = EmitterDescription;
+  std::string text = plist(-1, 100000, 1);
+  for (auto [key, value] : {std::pair{"particleLifespan", "<real>1e-30</real>"},
+                            {"startParticleSize", "<real>2000</real>"},
+                            {"startParticleSizeVariance", "<real>2000</real>"},
+                            {"finishParticleSize", "<real>2000</real>"},
+                            {"finishParticleSizeVariance", "<real>2000</real>"}})
+    text = withValue(text, key, value);
+  picture("dot.png", 8, 8);
+  file("heavy.plist", text);
+  auto* layer = runLayer();
+  auto* e = Emitter::create("heavy.plist");
+  ASSERT_TRUE(e->isValid());
+  layer->addChild(e);
+  // At 60 frames a second, no more births a frame than the bounds allow:
+  // count / shortest lifespan a second, and never more than the count.
+  const size_t kMostBirthsAFrame =
+      size_t(std::ceil(D::kMostLiveParticles / D::kShortestLifespan / 60)) + 1;
+  size_t born = e->particlesEmitted(), most = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    frames(1);
+    most = std::max(most, e->particlesEmitted() - born);
+    born = e->particlesEmitted();
+    ASSERT_LE(e->particles().size(), size_t(D::kMostLiveParticles));
+    for (const Emitter::Particle& p : e->particles()) ASSERT_LE(p.size, D::kLargestParticleSize);
+  }
+  EXPECT_LE(most, kMostBirthsAFrame);
+  EXPECT_GT(most, 0u);
+  EXPECT_FALSE(e->particles().empty());  // each lives some frames
+}
+
+// A description far larger than any real one is refused before it is read:
+// one line naming the file, an emitter that shows nothing, the scene plays
+// on. One exactly at the bound is still read.
+TEST_F(EmitterTest, AnOversizedDescriptionIsRefusedUnread) {
+  const uintmax_t kLargest = EmitterDescriptions::kLargestDescriptionBytes;
+  std::string good = plist(-1, 50, 1);
+  file("huge.plist", good);
+  std::filesystem::resize_file(scratchPath("huge.plist"), uintmax_t(1) << 30);  // sparse
+  file("padded.plist", good + std::string(kLargest - good.size(), ' '));
+  file("over.plist", good + std::string(kLargest - good.size() + 1, ' '));
+  picture("dot.png", 8, 8);
+  auto* layer = runLayer();
+  struct Case {
+    const char* name;
+    bool read;
+  };
+  for (const Case& c : {Case{"huge.plist", false}, {"over.plist", false}, {"padded.plist", true}}) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    auto* e = Emitter::create(c.name);
+    layer->addChild(e);
+    frames(10);
+    EXPECT_EQ(e->isValid(), c.read);
+    EXPECT_EQ(e->particles().empty(), !c.read);
+    if (c.read) {
+      EXPECT_TRUE(log.empty());
+      continue;
+    }
+    ASSERT_EQ(log.size(), 1u);
+    const std::string& line = log[0].text;
+    EXPECT_NE(line.find(std::string("\"") + c.name + "\" unusable"), std::string::npos) << line;
+    EXPECT_NE(line.find("more than the 262144"), std::string::npos) << line;
+  }
+  EXPECT_EQ(layer->getParent(), ctx->runner.getRunningScene());
 }
 
 class MiscTest : public EngineTest {};
