@@ -156,7 +156,8 @@ TEST_F(BadResourcesTest, ASpoiledOrMissingSoundIsNamedOnceHoweverOftenItPlays) {
 
 // Every shipped file spoiled one way or another (pictures, sounds and
 // descriptions alike): the road runs, every scene class opens and plays, and
-// no file is named twice however often it is asked for.
+// no file (nor a key of a description) is named twice however often it is
+// asked for.
 TEST_F(BadResourcesTest, WithEverythingSpoiledEverySceneRunsAndEachFileIsNamedOnce) {
   ASSERT_GT(testsupport::spoilEverything(studio.root(),
                                          {std::begin(kShippedRoots), std::end(kShippedRoots)}),
@@ -177,10 +178,10 @@ TEST_F(BadResourcesTest, WithEverythingSpoiledEverySceneRunsAndEachFileIsNamedOn
     }
   }
   std::map<std::string, int> named;
-  std::regex quoted("\"([^\"]+)\"");
+  std::regex quoted("\"([^\"]+)\"(: key \"[^\"]+\")?");
   for (const std::string& line : d.logLines()) {
     std::smatch m;
-    if (std::regex_search(line, m, quoted)) ++named[m[1]];
+    if (std::regex_search(line, m, quoted)) ++named[m[1].str() + m[2].str()];
   }
   EXPECT_GT(named.size(), 50u);
   for (const auto& [file, lines] : named) EXPECT_EQ(lines, 1) << file;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "test_descriptions.h"
+
 namespace testsupport {
 
 // A w x h PNG of one colour (RGBA), written through libpng.
@@ -71,13 +73,18 @@ inline void spoilPicture(const std::filesystem::path& file, Spoil how) {
 }
 
 // Every file of the shipped folders, spoiled one way or another, into
-// `studio` (which then stands in front of them): pictures as above, other
-// files cut in half or emptied. Returns how many files it spoiled.
+// `studio` (which then stands in front of them): pictures as above,
+// descriptions as in test_descriptions.h, other files cut in half or
+// emptied. Returns how many files it spoiled.
 inline size_t spoilEverything(const std::filesystem::path& studio,
                               const std::vector<std::string>& shippedRoots) {
   namespace fs = std::filesystem;
   const Spoil kinds[] = {Spoil::Truncated, Spoil::Garbage, Spoil::Empty, Spoil::HugeHeader};
   size_t n = 0;
+  const DescriptionSpoil descriptionKinds[] = {DescriptionSpoil::Halved, DescriptionSpoil::Empty,
+                                               DescriptionSpoil::Oversized,
+                                               DescriptionSpoil::Heavy};
+  size_t descriptions = 0;
   for (const std::string& root : shippedRoots) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
       if (!entry.is_regular_file() || entry.path().filename().string()[0] == '.') continue;
@@ -89,6 +96,8 @@ inline size_t spoilEverything(const std::filesystem::path& studio,
       fs::copy_file(entry.path(), to);
       if (entry.path().extension() == ".png") {
         spoilPicture(to, how);
+      } else if (entry.path().extension() == ".plist") {
+        spoilDescription(to, descriptionKinds[descriptions++ % 4]);
       } else {
         std::string bytes = fileBytes(to);
         writeBytes(to, how == Spoil::Empty ? std::string() : bytes.substr(0, bytes.size() / 2));
