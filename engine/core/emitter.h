@@ -21,7 +21,7 @@ struct EmitterDescription {
   // below: at most 220 particles, 76 points across, living 0.25 s or more.
   // A value past a bound is taken at the bound.
   static constexpr int kMostLiveParticles = 1000;
-  static constexpr float kLargestParticleSize = 256;  // sizes and their variances
+  static constexpr float kLargestParticleSize = 128;  // sizes and their variances
   // With the count, bounds births (and deaths) to 20000 a second.
   static constexpr float kShortestLifespan = 0.05f;
   float duration = -1;  // -1: emits forever
