@@ -508,7 +508,7 @@ TEST_F(EmitterTest, AValuePastWhatAnEmitterMayCostIsTakenAtTheBound) {
 // Every value at the most the reader has ever taken: what the emitter draws
 // and simulates stays within the bounds, and so do births, however short a
 // life the description asks for.
-TEST_F(EmitterTest, AHeavyDescriptionDrawsAndBearsNoMoreThanTheBounds) {
+TEST_F(EmitterTest, AHeavyDescriptionStaysWithinTheBoundsEveryFrame) {
   using D = EmitterDescription;
   std::string text = plist(-1, 100000, 1);
   for (auto [key, value] : {std::pair{"particleLifespan", "<real>1e-30</real>"},
@@ -523,10 +523,11 @@ TEST_F(EmitterTest, AHeavyDescriptionDrawsAndBearsNoMoreThanTheBounds) {
   auto* e = Emitter::create("heavy.plist");
   ASSERT_TRUE(e->isValid());
   layer->addChild(e);
-  // At 60 frames a second, no more births a frame than the bounds allow:
-  // count / shortest lifespan a second, and never more than the count.
-  const size_t kMostBirthsAFrame =
-      size_t(std::ceil(D::kMostLiveParticles / D::kShortestLifespan / 60)) + 1;
+  // No more births a frame than the bounds allow: count / shortest lifespan
+  // a second (and never more than the count).
+  double birthsAFrame =
+      D::kMostLiveParticles / D::kShortestLifespan * ctx->runner.getAnimationInterval();
+  const size_t kMostBirthsAFrame = size_t(std::ceil(birthsAFrame)) + 1;
   size_t born = e->particlesEmitted(), most = 0;
   for (int frame = 0; frame < 120; ++frame) {
     frames(1);

@@ -1,11 +1,13 @@
 #pragma once
 // Particle-description files for tests: the spoiled kinds a studio may drop
 // into its folders.
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <utility>
 
 namespace testsupport {
 
