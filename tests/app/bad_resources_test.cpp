@@ -140,6 +140,39 @@ TEST_F(BadResourcesTest, ASpoiledParticleDescriptionIsNamedWithItsKey) {
   }
 }
 
+// The title's sparkle as a sparse 1 GB file, or with every value that makes
+// what it costs at the most the reader once took: refused unread in one line,
+// or each such value named once and taken at its bound; the game plays on.
+TEST_F(BadResourcesTest, AnOversizedOrHeavyParticleDescriptionIsNamedAndPlayGoesOn) {
+  using testsupport::DescriptionSpoil;
+  struct Case {
+    DescriptionSpoil how;
+    std::vector<std::string> said;  // one line each
+  };
+  const Case cases[] = {
+      {DescriptionSpoil::Oversized, {"unusable (1073741824 bytes"}},
+      {DescriptionSpoil::Heavy,
+       {"key \"maxParticles\" is 100000", "key \"particleLifespan\" is 1e-30",
+        "key \"startParticleSize\" is 2000", "key \"startParticleSizeVariance\" is 2000",
+        "key \"finishParticleSize\" is 2000", "key \"finishParticleSizeVariance\" is 2000"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said[0]);
+    testsupport::spoilDescription(copy("spark1.plist"), c.how);
+    Driver d = apptest::bootGame(options());
+    ASSERT_TRUE(d.boot());
+    playToTheRescue(d);
+    ASSERT_EQ(linesNaming(d, "spark1.plist"), int(c.said.size()));
+    for (const std::string& what : c.said) {
+      int lines = 0;
+      for (const std::string& line : d.logLines())
+        lines += line.find("\"spark1.plist\"") != std::string::npos &&
+                 line.find(what) != std::string::npos;
+      EXPECT_EQ(lines, 1) << what;
+    }
+  }
+}
+
 TEST_F(BadResourcesTest, ASpoiledOrMissingSoundIsNamedOnceHoweverOftenItPlays) {
   write("bg.mp3", "");
   write("Fall And Splat.mp3", std::string(3000, '\x5a'));
