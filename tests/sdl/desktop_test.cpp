@@ -16,6 +16,7 @@
 #include "desktop/input_router.h"
 #include "desktop/link_opener.h"
 #include "desktop/options.h"
+#include "desktop/resource_roots.h"
 #include "tests/support/test_support.h"
 
 using desktop::DesktopHost;
@@ -169,6 +170,33 @@ TEST(Options, HelpNamesEveryOption) {
   for (const char* o : {"--size", "--headless", "--script", "--trace", "--record", "--java-host",
                         "--seed", "--help", "--shot", "--start", "--set"})
     EXPECT_NE(u.find(o), std::string::npos) << o;
+}
+
+// --- files beside the program ---
+
+// The Java host classes are found as the resources are: in share/velmora
+// beside the program's bin/, wherever that was installed or copied.
+TEST(JavaHostClasses, FoundBesideTheProgramOrSaidToBeMissing) {
+  testsupport::ScratchDir prefix("velmora-java-classes");
+  const std::vector<std::string> classes = {"com/example/AppActivity", "Engine"};
+  std::string dir = prefix.path("share/velmora/host-classes");
+  prefix.write("share/velmora/host-classes/com/example/AppActivity.class", "\xca\xfe");
+  prefix.write("share/velmora/host-classes/Engine.class", "\xca\xfe");
+  std::filesystem::create_directories(prefix.path("bin"));
+  desktop::JavaHostClasses found = desktop::javaHostClasses(prefix.path("bin"), classes);
+  EXPECT_EQ(found.problem, "");
+  EXPECT_EQ(found.dir, std::filesystem::canonical(dir).string());
+
+  std::filesystem::remove(dir + "/Engine.class");
+  desktop::JavaHostClasses missing = desktop::javaHostClasses(prefix.path("bin"), classes);
+  EXPECT_EQ(missing.problem, "no Java host classes beside the program (" +
+                                 std::filesystem::canonical(dir).string() +
+                                 "/Engine.class is missing): --java-host cannot run");
+  // No share folder at all: the same, never a class path somewhere else.
+  desktop::JavaHostClasses none = desktop::javaHostClasses(prefix.path("elsewhere/bin"), classes);
+  EXPECT_NE(none.problem.find(prefix.path("elsewhere/share/velmora/host-classes")),
+            std::string::npos)
+      << none.problem;
 }
 
 // --- pacing ---
