@@ -185,6 +185,20 @@ TEST(Storm, AForkThatFailsIsAToolErrorAndRunningPartsFinish) {
   storm::StormReport one = storm::runStorm(s, o, log);
   EXPECT_EQ(one.parts, 1);
   EXPECT_EQ(one.toolError.rfind("part 1 could not be run: fork failed (", 0), 0u) << one.toolError;
+
+  // A crash found, then no replay can be started to cut its script down: the
+  // crash is still reported, with the shortest script known to fail, and so is the fork.
+  o.events = o.eventsPerPart = 400;
+  o.shrink = true;
+  forks = 0;
+  storm::StormReport crash = storm::runStorm(s, o, log);
+  ASSERT_EQ(crash.failures.size(), 1u) << log.str();
+  EXPECT_NE(crash.failures[0].find("crashed"), std::string::npos) << crash.failures[0];
+  EXPECT_EQ(crash.toolError.rfind("cutting down part 0's script: a replay could not be run: fork "
+                                  "failed (",
+                                  0),
+            0u)
+      << crash.toolError;
 }
 
 TEST(Storm, CommandLineTakesEachOptionWithinItsLimits) {
