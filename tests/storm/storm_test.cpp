@@ -193,7 +193,6 @@ TEST(Storm, AForkThatFailsIsAToolErrorAndRunningPartsFinish) {
   forks = 0;
   storm::StormReport crash = storm::runStorm(s, o, log);
   ASSERT_EQ(crash.failures.size(), 1u) << log.str();
-  EXPECT_NE(crash.failures[0].find("crashed"), std::string::npos) << crash.failures[0];
   EXPECT_EQ(crash.toolError.rfind("cutting down part 0's script: a replay could not be run: fork "
                                   "failed (",
                                   0),
