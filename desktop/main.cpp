@@ -27,7 +27,6 @@
 #endif
 #if VELMORA_HAVE_JNI
 #include "engine/jni/java_host.h"
-#include "host_classpaths.h"
 #endif
 
 namespace {
@@ -64,9 +63,16 @@ class JavaSide {
  public:
   bool start(std::string* error) {
 #if VELMORA_HAVE_JNI
+    // Beside the program, as its resources are: an installed copy uses its own.
+    desktop::JavaHostClasses classes = desktop::javaHostClasses(
+        desktop::programDirectory(), {VELMORA_APP_ACTIVITY_CLASS, VELMORA_ENGINE_ACTIVITY_CLASS});
+    if (!classes.problem.empty()) {
+      *error = classes.problem;
+      return false;
+    }
     try {
       engine::jni::JvmOptions options;
-      options.classPath = {host_classes::kDesktop};
+      options.classPath = {classes.dir};
       // The JVM leaves SIGTERM and SIGINT to SDL, so they end the session as
       // closing the window does: the recording is finished, the game taken down.
       options.extraOptions.push_back("-Xrs");

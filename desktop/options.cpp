@@ -7,6 +7,12 @@
 namespace desktop {
 namespace {
 
+// The largest values the options take.
+constexpr long long kMaxSide = 16384;  // --size, each side, in pixels
+constexpr double kMaxShotAfterSeconds = 86400;
+constexpr long long kMaxSeed = 0xFFFFFFFFLL;
+constexpr long long kMaxSetValue = 0x7FFFFFFFLL;  // and its negative
+
 bool parseInt(const std::string& text, long long& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
@@ -20,7 +26,7 @@ std::optional<engine::Size> parseSize(const std::string& text) {
   if (x == std::string::npos) return std::nullopt;
   long long w = 0, h = 0;
   if (!parseInt(text.substr(0, x), w) || !parseInt(text.substr(x + 1), h)) return std::nullopt;
-  if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return std::nullopt;
+  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return std::nullopt;
   return engine::Size(float(w), float(h));
 }
 
@@ -58,7 +64,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     } else if (name == "--size") {
       if (!takeValue()) return needsValue("a size like 1080x2340");
       auto size = parseSize(value);
-      if (!size) return fail("--size: not a size like 1080x2340: '" + value + "'");
+      if (!size)
+        return fail("--size: not a size like 1080x2340 with sides from 1 to " +
+                    std::to_string(kMaxSide) + ": '" + value + "'");
       o.size = *size;
       o.sizeGiven = true;
     } else if (name == "--resources") {
@@ -83,14 +91,16 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       if (!takeValue()) return needsValue("seconds");
       char* end = nullptr;
       double s = std::strtod(value.c_str(), &end);
-      if (end == value.c_str() || *end != '\0' || !(s >= 0) || s > 86400)
-        return fail("--shot-after: not a number of seconds: '" + value + "'");
+      if (end == value.c_str() || *end != '\0' || !(s >= 0) || s > kMaxShotAfterSeconds)
+        return fail("--shot-after: not a number of seconds from 0 to " +
+                    std::to_string(int(kMaxShotAfterSeconds)) + ": '" + value + "'");
       o.shotAfter = s;
     } else if (name == "--seed") {
       long long seed = 0;
       if (!takeValue()) return needsValue("a number");
-      if (!parseInt(value, seed) || seed < 0 || seed > 0xFFFFFFFFLL)
-        return fail("--seed: not a number from 0 to 4294967295: '" + value + "'");
+      if (!parseInt(value, seed) || seed < 0 || seed > kMaxSeed)
+        return fail("--seed: not a number from 0 to " + std::to_string(kMaxSeed) + ": '" + value +
+                    "'");
       o.seed = uint32_t(seed);
     } else if (name == "--start") {
       if (!takeValue() || value.empty()) return needsValue("a scene class");
@@ -100,8 +110,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       size_t eq = value.find('=');
       long long number = 0;
       if (eq == std::string::npos || eq == 0 || !parseInt(value.substr(eq + 1), number) ||
-          number < -0x7fffffffLL || number > 0x7fffffffLL)
-        return fail("--set: not VARIABLE=VALUE with a whole number: '" + value + "'");
+          number < -kMaxSetValue || number > kMaxSetValue)
+        return fail("--set: not VARIABLE=VALUE with a whole number from " +
+                    std::to_string(-kMaxSetValue) + " to " + std::to_string(kMaxSetValue) + ": '" +
+                    value + "'");
       o.sets.push_back({value.substr(0, eq), int(number)});
     } else {
       return fail("unknown option '" + a + "' (see --help)");

@@ -25,6 +25,24 @@ ResourceRoots resourceRoots(const std::string& programDir,
   return r;
 }
 
+JavaHostClasses javaHostClasses(const std::string& programDir,
+                                const std::vector<std::string>& classPaths) {
+  fs::path dir = (fs::path(programDir) / ".." / "share" / "velmora" / "host-classes");
+  std::error_code ec;
+  fs::path found = fs::weakly_canonical(dir, ec);
+  JavaHostClasses r{(ec ? dir : found).lexically_normal().string(), {}};
+  // The JVM would start without them and every host call would simply be missing.
+  for (const std::string& classPath : classPaths) {
+    fs::path file = fs::path(r.dir) / (classPath + ".class");
+    if (!fs::is_regular_file(file, ec)) {
+      r.problem = "no Java host classes beside the program (" + file.string() +
+                  " is missing): --java-host cannot run";
+      break;
+    }
+  }
+  return r;
+}
+
 std::string programDirectory() {
   std::error_code ec;
   fs::path self = fs::read_symlink("/proc/self/exe", ec);

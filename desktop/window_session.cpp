@@ -52,6 +52,14 @@ bool WindowSession::launch(std::string* error) {
     recordFile_.open(o.record);
     if (!recordFile_) return fail("cannot write the recording " + o.record);
   }
+  // The shot is saved only after --shot-after seconds of play: a folder that is
+  // not there is said now, before the window opens, not once the time is played.
+  if (!o.shot.empty()) {
+    std::filesystem::path folder = std::filesystem::path(o.shot).parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+      return fail("cannot write the shot " + o.shot + " (no folder " + folder.string() + ")");
+  }
   engine::HostBridge* host = settings_.hostOverride ? settings_.hostOverride : &host_.bridge();
   audio_ = std::make_unique<engine::sdl::MixerAudioOutput>();
 

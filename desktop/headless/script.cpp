@@ -96,7 +96,12 @@ class Reader {
   // Design coordinates, read as the float the engine will use.
   float coordinate(size_t i) const {
     auto v = parseWhole<float>(args_.at(i));
-    if (!v) fail("\"" + std::string(args_.at(i)) + "\" is not a number");
+    // Beyond a float's range from_chars refuses what is still a number.
+    if (!v && !parseWhole<double>(args_.at(i)))
+      fail("\"" + std::string(args_.at(i)) + "\" is not a number");
+    if (!v || std::fabs(*v) > kMaxCoordinate)
+      fail("a coordinate must be from " + std::to_string(-kMaxCoordinate) + " to " +
+           std::to_string(kMaxCoordinate) + ", not \"" + std::string(args_.at(i)) + "\"");
     return *v;
   }
   long long integer(size_t i, long long low, long long high, const char* what) const {
@@ -109,6 +114,9 @@ class Reader {
   double seconds(size_t i) const {
     auto v = parseWhole<double>(args_.at(i));
     if (!v || *v < 0) fail("\"" + std::string(args_.at(i)) + "\" is not a number of seconds");
+    if (*v > kMaxWaitSeconds)
+      fail("the number of seconds must be from 0 to " + std::to_string(kMaxWaitSeconds) +
+           ", not \"" + std::string(args_.at(i)) + "\"");
     return *v;
   }
   [[noreturn]] void fail(const std::string& problem) const {
@@ -120,8 +128,6 @@ class Reader {
   std::vector<std::string_view> args_;
   const char* usage_;
 };
-
-constexpr long long kMaxInt = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -144,16 +150,16 @@ ParsedLine parseScriptLine(std::string_view line, int lineNumber) {
     switch (c.kind) {
       case Kind::Screen:
         r.expectCount(2);
-        c.count = static_cast<int>(r.integer(0, 1, 16384, "the width"));
-        c.height = static_cast<int>(r.integer(1, 1, 16384, "the height"));
+        c.count = static_cast<int>(r.integer(0, 1, kMaxScreenSide, "the width"));
+        c.height = static_cast<int>(r.integer(1, 1, kMaxScreenSide, "the height"));
         break;
       case Kind::Seed:
         r.expectCount(1);
-        c.seed = static_cast<uint32_t>(r.integer(0, 0, 4294967295LL, "the seed"));
+        c.seed = static_cast<uint32_t>(r.integer(0, 0, kMaxSeed, "the seed"));
         break;
       case Kind::Frames:
         r.expectCount(1);
-        c.count = static_cast<int>(r.integer(0, 0, kMaxInt, "the number of frames"));
+        c.count = static_cast<int>(r.integer(0, 0, kMaxFrames, "the number of frames"));
         break;
       case Kind::Wait:
         r.expectCount(1);
@@ -172,7 +178,7 @@ ParsedLine parseScriptLine(std::string_view line, int lineNumber) {
         r.expectCount(5, 6);
         c.point = {r.coordinate(0), r.coordinate(1)};
         c.to = {r.coordinate(2), r.coordinate(3)};
-        c.count = static_cast<int>(r.integer(4, 1, kMaxInt, "the number of moves"));
+        c.count = static_cast<int>(r.integer(4, 1, kMaxDragMoves, "the number of moves"));
         c.finger = r.finger(5);
         break;
       case Kind::Goto:
@@ -183,12 +189,12 @@ ParsedLine parseScriptLine(std::string_view line, int lineNumber) {
       case Kind::Set:
         r.expectCount(2);
         c.text = std::string(r.word(0));
-        c.count = static_cast<int>(r.integer(1, -kMaxInt, kMaxInt, "the value"));
+        c.count = static_cast<int>(r.integer(1, -kMaxSetValue, kMaxSetValue, "the value"));
         break;
       case Kind::Key:
         r.expectCount(1);
         c.count = r.word(0) == "back" ? engine::kKeyBack
-                                      : static_cast<int>(r.integer(0, 0, kMaxInt, "the key"));
+                                      : static_cast<int>(r.integer(0, 0, kMaxKeyCode, "the key"));
         break;
       case Kind::HostAnswer:
         if (words.size() >= 2 && words[1] == "remove") {

@@ -17,6 +17,7 @@
 //   set VARIABLE VALUE | get VARIABLE   a shared choice variable, by its full name
 //   dump | shot FILE.png | quit
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,7 +73,19 @@ struct ParsedLine {
 // has them is for the run to say.
 ParsedLine parseScriptLine(std::string_view line, int lineNumber);
 
-// The highest finger number a touch command takes.
-inline constexpr int kMaxFinger = 9;
+// The largest values the commands take. A frame count is an int; a wait is
+// held to what that many frames last at 1/60 s.
+inline constexpr int kMaxFinger = 9;  // touches, tap, drag
+inline constexpr int kMaxFrames = std::numeric_limits<int>::max();
+inline constexpr int kFramesPerSecond = 60;
+inline constexpr int kMaxWaitSeconds = kMaxFrames / kFramesPerSecond;  // 35791394
+inline constexpr int kMaxDragMoves = kMaxFrames;
+inline constexpr int kMaxScreenSide = 16384;  // screen W and H, in pixels
+inline constexpr long long kMaxSeed = std::numeric_limits<uint32_t>::max();
+inline constexpr int kMaxKeyCode = std::numeric_limits<int>::max();
+inline constexpr int kMaxSetValue = std::numeric_limits<int>::max();  // and its negative
+// Design points either way from the origin: far beyond any screen, and small
+// enough that their pixel on the largest screen is a whole number a float holds exactly.
+inline constexpr int kMaxCoordinate = 100000;
 
 }  // namespace headless

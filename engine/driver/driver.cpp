@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/emitter.h"
 #include "engine/core/function_host.h"
@@ -134,9 +135,12 @@ void Driver::frames(int n) {
 
 void Driver::run(double seconds) {
   double interval = impl_->context->runner.getAnimationInterval();
-  if (seconds <= 0 || interval <= 0) return;
+  if (!(seconds > 0) || !(interval > 0)) return;
   // A small allowance keeps 0.5 s at 1/60 s from becoming 31 frames.
-  frames(static_cast<int>(std::ceil(seconds / interval - 1e-6)));
+  double n = std::ceil(seconds / interval - 1e-6);
+  // More frames than an int counts is refused by the script; held to it here.
+  frames(n < double(std::numeric_limits<int>::max()) ? static_cast<int>(n)
+                                                     : std::numeric_limits<int>::max());
 }
 
 bool Driver::runUntilScene(const std::string& sceneName, double maxSeconds) {
@@ -165,8 +169,8 @@ void Driver::tap(Vec2 p, int finger) {
 
 void Driver::drag(Vec2 from, Vec2 to, int moves, int finger) {
   down(from, finger);
-  for (int i = 1; i <= moves; ++i) {
-    float t = static_cast<float>(i) / static_cast<float>(moves);
+  for (int i = 0; i < moves; ++i) {  // never past `moves`, which may be the largest int
+    float t = static_cast<float>(i + 1) / static_cast<float>(moves);
     move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, finger);
   }
   up(to, finger);

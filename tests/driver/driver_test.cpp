@@ -343,7 +343,8 @@ TEST_F(DriverTest, RunRoundsUpToWholeFrames) {
     double seconds;
     unsigned long frames;
   };
-  for (Case c : {Case{0.5, 30}, Case{1.0 / 60, 1}, Case{0.001, 1}, Case{0, 0}, Case{2.01, 121}}) {
+  for (Case c : {Case{0.5, 30}, Case{1.0 / 60, 1}, Case{0.001, 1}, Case{0, 0}, Case{2.01, 121},
+                 Case{-1, 0}, Case{std::nan(""), 0}}) {
     unsigned long before = d->frame();
     d->run(c.seconds);
     EXPECT_EQ(d->frame() - before, c.frames) << c.seconds;

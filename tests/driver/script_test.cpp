@@ -91,6 +91,20 @@ TEST(ScriptParser, EveryCommand) {
       {"  \ttap   1\t2  # comment after", Kind::Tap,
        [](const Command& c) { EXPECT_EQ(c.point, engine::Vec2(1, 2)); }},
       {"dump\r", Kind::Dump, nullptr},
+      // The largest values each number takes.
+      {"wait 35791394", Kind::Wait, [](const Command& c) { EXPECT_EQ(c.seconds, 35791394); }},
+      {"frames 2147483647", Kind::Frames, [](const Command& c) { EXPECT_EQ(c.count, 2147483647); }},
+      {"tap -100000 100000 9", Kind::Tap,
+       [](const Command& c) { EXPECT_EQ(c.point, engine::Vec2(-100000, 100000)); }},
+      {"drag 100000 -1e5 0 0 2147483647", Kind::Drag,
+       [](const Command& c) {
+         EXPECT_EQ(c.point, engine::Vec2(100000, -100000));
+         EXPECT_EQ(c.count, 2147483647);
+       }},
+      {"screen 16384 16384", Kind::Screen, [](const Command& c) { EXPECT_EQ(c.height, 16384); }},
+      {"key 2147483647", Kind::Key, [](const Command& c) { EXPECT_EQ(c.count, 2147483647); }},
+      {"set a -2147483647", Kind::Set, [](const Command& c) { EXPECT_EQ(c.count, -2147483647); }},
+      {"set a 2147483647", Kind::Set, [](const Command& c) { EXPECT_EQ(c.count, 2147483647); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -165,6 +179,37 @@ TEST(ScriptParser, BadLinesSayWhatIsWrong) {
       {"dump all", "dump: takes no arguments, got 1 (usage: dump)"},
       {"quit now", "quit: takes no arguments, got 1"},
       {"background 1", "background: takes no arguments, got 1"},
+      // Past the largest value each number takes (beyond what the driver can count, or
+      // beyond any screen), and past what the number types hold.
+      {"wait 35791395",
+       "wait: the number of seconds must be from 0 to 35791394, not \"35791395\" "
+       "(usage: wait SECONDS)"},
+      {"wait 1e300", "wait: the number of seconds must be from 0 to 35791394, not \"1e300\""},
+      {"wait 1e999", "wait: \"1e999\" is not a number of seconds"},
+      {"wait inf", "wait: \"inf\" is not a number of seconds"},
+      {"frames 2147483648",
+       "frames: the number of frames must be a whole number from 0 to "
+       "2147483647, not \"2147483648\""},
+      {"frames 99999999999999999999", "frames: the number of frames must be a whole number"},
+      {"drag 1 2 3 4 2147483648",
+       "drag: the number of moves must be a whole number from 1 to "
+       "2147483647, not \"2147483648\""},
+      {"tap 100000.5 0",
+       "tap: a coordinate must be from -100000 to 100000, not \"100000.5\" "
+       "(usage: tap X Y [FINGER])"},
+      {"down 0 -1e6", "down: a coordinate must be from -100000 to 100000, not \"-1e6\""},
+      {"move 3e38 0", "move: a coordinate must be from -100000 to 100000, not \"3e38\""},
+      {"up 1e39 0", "up: a coordinate must be from -100000 to 100000, not \"1e39\""},
+      {"drag 0 0 0 -1e300 5", "drag: a coordinate must be from -100000 to 100000"},
+      {"drag 0 0 nan 0 5", "drag: \"nan\" is not a number"},
+      {"tap 1 2 99999999999999999999", "tap: the finger must be a whole number from 0 to 9"},
+      {"screen 16385 960", "screen: the width must be a whole number from 1 to 16384"},
+      {"screen 640 4294967296", "screen: the height must be a whole number from 1 to 16384"},
+      {"key 2147483648", "key: the key must be a whole number from 0 to 2147483647"},
+      {"key -1", "key: the key must be a whole number from 0 to 2147483647"},
+      {"set a 2147483648", "set: the value must be a whole number from -2147483647 to 2147483647"},
+      {"set a -2147483648", "set: the value must be a whole number from -2147483647 to 2147483647"},
+      {"seed 99999999999999999999", "seed: the seed must be a whole number from 0 to 4294967295"},
   };
   for (const Case& c : cases) {
     auto parsed = parseScriptLine(c.line, 3);
@@ -223,6 +268,25 @@ TEST_F(ScriptRunTest, BadLinesAreReportedWithTheirNumbersAndTheRunGoesOn) {
                 "3 error 6: unknown command \"wobble\"",
             }));
   EXPECT_EQ(lines().back(), "3 error 6: unknown command \"wobble\"");  // nothing after frames 3
+}
+
+// A number past its largest value is a bad line like any other: reported,
+// skipped, and the run ends with status 1 (it once ran no frame and succeeded).
+TEST_F(ScriptRunTest, NumbersPastTheirLimitsAreBadLines) {
+  EXPECT_EQ(run("frames 2\n"
+                "wait 99999999999\n"
+                "tap 1e30 5\n"
+                "frames 1\n"
+                "dump\n"),
+            1);
+  EXPECT_EQ(lines("error"),
+            (std::vector<std::string>{
+                "3 error 2: wait: the number of seconds must be from 0 to 35791394, not "
+                "\"99999999999\" (usage: wait SECONDS)",
+                "3 error 3: tap: a coordinate must be from -100000 to 100000, not \"1e30\" "
+                "(usage: tap X Y [FINGER])",
+            }));
+  EXPECT_EQ(lines("dump").front().rfind("4 dump ", 0), 0u) << trace;  // frames 1 still ran
 }
 
 TEST_F(ScriptRunTest, GotoReplacesTheRunningSceneAtOnce) {

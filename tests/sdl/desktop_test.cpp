@@ -16,6 +16,7 @@
 #include "desktop/input_router.h"
 #include "desktop/link_opener.h"
 #include "desktop/options.h"
+#include "desktop/resource_roots.h"
 #include "tests/support/test_support.h"
 
 using desktop::DesktopHost;
@@ -127,12 +128,75 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
     EXPECT_NE(parse(args).error, "") << args.back();
 }
 
+// A number past what an option takes is refused with its limits, never
+// narrowed or overflowed into something else.
+TEST(Options, NumbersPastTheirLimitsAreRefusedWithTheLimits) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--size", "16385x960"},
+       "--size: not a size like 1080x2340 with sides from 1 to 16384: '16385x960'"},
+      {{"--size", "640x99999999999999999999"},
+       "--size: not a size like 1080x2340 with sides from 1 to 16384: '640x99999999999999999999'"},
+      {{"--shot-after", "86401"}, "--shot-after: not a number of seconds from 0 to 86400: '86401'"},
+      {{"--shot-after", "1e999"}, "--shot-after: not a number of seconds from 0 to 86400: '1e999'"},
+      {{"--shot-after", "nan"}, "--shot-after: not a number of seconds from 0 to 86400: 'nan'"},
+      {{"--shot-after", "-1"}, "--shot-after: not a number of seconds from 0 to 86400: '-1'"},
+      {{"--seed", "4294967296"}, "--seed: not a number from 0 to 4294967295: '4294967296'"},
+      {{"--seed=99999999999999999999"},
+       "--seed: not a number from 0 to 4294967295: '99999999999999999999'"},
+      {{"--set", "A::b=2147483648"},
+       "--set: not VARIABLE=VALUE with a whole number from -2147483647 to 2147483647: "
+       "'A::b=2147483648'"},
+      {{"--set", "A::b=-2147483648"},
+       "--set: not VARIABLE=VALUE with a whole number from -2147483647 to 2147483647: "
+       "'A::b=-2147483648'"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parse(c.args).error, c.error);
+  auto p = parse({"--size", "16384x16384", "--shot-after", "86400", "--seed", "4294967295", "--set",
+                  "A::b=-2147483647"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.options.size, Size(16384, 16384));
+  EXPECT_EQ(p.options.shotAfter, 86400);
+  EXPECT_EQ(p.options.seed, 4294967295u);
+  EXPECT_EQ(p.options.sets.at(0).value, -2147483647);
+}
+
 TEST(Options, HelpNamesEveryOption) {
   EXPECT_TRUE(parse({"--help"}).options.help);
   std::string u = desktop::usage("velmora");
   for (const char* o : {"--size", "--headless", "--script", "--trace", "--record", "--java-host",
                         "--seed", "--help", "--shot", "--start", "--set"})
     EXPECT_NE(u.find(o), std::string::npos) << o;
+}
+
+// --- files beside the program ---
+
+// The Java host classes are found as the resources are: in share/velmora
+// beside the program's bin/, wherever that was installed or copied.
+TEST(JavaHostClasses, FoundBesideTheProgramOrSaidToBeMissing) {
+  testsupport::ScratchDir prefix("velmora-java-classes");
+  const std::vector<std::string> classes = {"com/example/AppActivity", "Engine"};
+  std::string dir = prefix.path("share/velmora/host-classes");
+  prefix.write("share/velmora/host-classes/com/example/AppActivity.class", "\xca\xfe");
+  prefix.write("share/velmora/host-classes/Engine.class", "\xca\xfe");
+  std::filesystem::create_directories(prefix.path("bin"));
+  desktop::JavaHostClasses found = desktop::javaHostClasses(prefix.path("bin"), classes);
+  EXPECT_EQ(found.problem, "");
+  EXPECT_EQ(found.dir, std::filesystem::canonical(dir).string());
+
+  std::filesystem::remove(dir + "/Engine.class");
+  desktop::JavaHostClasses missing = desktop::javaHostClasses(prefix.path("bin"), classes);
+  EXPECT_EQ(missing.problem, "no Java host classes beside the program (" +
+                                 std::filesystem::canonical(dir).string() +
+                                 "/Engine.class is missing): --java-host cannot run");
+  // No share folder at all: the same, never a class path somewhere else.
+  desktop::JavaHostClasses none = desktop::javaHostClasses(prefix.path("elsewhere/bin"), classes);
+  EXPECT_NE(none.problem.find(prefix.path("elsewhere/share/velmora/host-classes")),
+            std::string::npos)
+      << none.problem;
 }
 
 // --- pacing ---

@@ -91,6 +91,43 @@ TEST_F(ProgramTest, AMisspeltStartOrSettingIsRefusedBeforeAnyWindow) {
             std::string::npos);
 }
 
+// A number past an option's limit is refused before anything runs.
+TEST_F(ProgramTest, AnOptionPastItsLimitIsRefused) {
+  EXPECT_EQ(run("", "--headless --size 16385x960 --script -"), 2);
+  EXPECT_NE(read("stderr.txt")
+                .find("velmora: --size: not a size like 1080x2340 with sides from 1 "
+                      "to 16384: '16385x960'"),
+            std::string::npos)
+      << read("stderr.txt");
+  EXPECT_EQ(run("", "--seed=4294967296 --script -"), 2);
+  EXPECT_NE(read("stderr.txt").find("velmora: --seed: not a number from 0 to 4294967295"),
+            std::string::npos);
+}
+
+// A shot or a recording into a folder that is not there is refused before
+// the window opens, not after the shot's seconds of play: the game never starts.
+TEST_F(ProgramTest, AShotOrRecordingIntoAMissingFolderIsRefusedBeforePlay) {
+  struct Case {
+    std::string option;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"--shot '" + path("missing/title.png") + "'", "velmora: cannot write the shot " +
+                                                         path("missing/title.png") +
+                                                         " (no folder " + path("missing") + ")"},
+      {"--record '" + path("missing/rec.script") + "'",
+       "velmora: cannot write the recording " + path("missing/rec.script")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    EXPECT_EQ(run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
+                  c.option + " --trace '" + path("live.txt") + "' >/dev/null"),
+              1);
+    EXPECT_EQ(read("stderr.txt").rfind(c.message, 0), 0u) << read("stderr.txt");
+    EXPECT_EQ(read("live.txt"), "");
+  }
+}
+
 TEST_F(ProgramTest, AWindowedSessionRunsInRealTimeAndRecordsAReplayableScript) {
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(
@@ -182,6 +219,39 @@ TEST_F(ProgramTest, AnInstalledCopyRunsFromItsOwnFolder) {
                                      ": empty file): showing a placeholder"});
   EXPECT_EQ(read("trace.txt").find("missing"), std::string::npos) << read("trace.txt");
 }
+
+#if VELMORA_PROGRAM_HAS_JNI
+// Installed, --java-host talks to the Java host classes installed beside it;
+// without them it says so and ends before anything runs.
+TEST_F(ProgramTest, AnInstalledCopysJavaHostUsesItsOwnClasses) {
+  std::string prefix = path("prefix");
+  std::string install = "'" + std::string(VELMORA_CMAKE_COMMAND) + "' --install '" +
+                        VELMORA_BINARY_DIR + "' --prefix '" + prefix + "' >'" +
+                        path("install.txt") + "' 2>&1";
+  ASSERT_EQ(std::system(install.c_str()), 0) << read("install.txt");
+  write("script.txt", "wait 1\nquit\n");
+  // The JVM's own allocations are not the game's leaks.
+  const std::string env = "ASAN_OPTIONS=detect_leaks=0";
+  const std::string args =
+      "--java-host --script '" + path("script.txt") + "' --trace '" + path("trace.txt") + "'";
+  ASSERT_EQ(run(env, args, prefix + "/bin/velmora"), 0) << read("stderr.txt");
+  EXPECT_NE(read("trace.txt").find(" host showAddBanner\n"), std::string::npos)
+      << read("trace.txt");
+  EXPECT_EQ(read("trace.txt").find("host-missing"), std::string::npos) << read("trace.txt");
+  EXPECT_NE(read("stderr.txt").find("java-host: showAddBanner"), std::string::npos);
+
+  std::filesystem::remove_all(prefix + "/share/velmora/host-classes");
+  write("trace.txt", "");
+  EXPECT_EQ(run(env, args, prefix + "/bin/velmora"), 2);
+  EXPECT_EQ(read("stderr.txt")
+                .rfind("velmora: no Java host classes beside the program (" + prefix +
+                           "/share/velmora/host-classes/",
+                       0),
+            0u)
+      << read("stderr.txt");
+  EXPECT_EQ(read("trace.txt"), "");
+}
+#endif
 #endif
 
 }  // namespace

@@ -1,7 +1,7 @@
 // tools/storm: a seeded input storm over every scene of the game, headless.
 //   storm [--seed N] [--events M] [--part M] [--jobs J] [--out DIR] [--timeout S] [--road]
 //         [--resources DIR] [--no-shrink] [--keep]
-#include <charconv>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -13,13 +13,8 @@
 
 namespace {
 
-bool number(const std::string& text, long long& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size() && out >= 0;
-}
-
-int usage(const char* why) {
-  if (why) std::fprintf(stderr, "storm: %s\n", why);
+int usage(const std::string& why) {
+  if (!why.empty()) std::fprintf(stderr, "storm: %s\n", why.c_str());
   std::fprintf(stderr,
                "Usage: storm [--seed N] [--events M] [--part M] [--jobs J] [--out DIR]\n"
                "             [--timeout S] [--resources DIR] [--road] [--no-shrink] [--keep]\n"
@@ -30,53 +25,36 @@ int usage(const char* why) {
                "that replays it, cut down to the shortest start that still fails, written\n"
                "to DIR (default .). --road keeps to the road from the title (no goto);\n"
                "--keep keeps every part's script in DIR, not only those that failed;\n"
-               "--resources DIR (repeatable) puts a folder in front of the shipped files.\n");
-  return 2;
+               "--resources DIR (repeatable) puts a folder in front of the shipped files.\n"
+               "Exit status: 0 nothing found, 1 failures found, 2 a bad option,\n"
+               "3 the storm itself could not run (e.g. a fork failed).\n");
+  return storm::kStatusBadOption;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  storm::StormOptions o;
-  o.jobs = int(std::max(1u, std::thread::hardware_concurrency()));
+  storm::CommandLine c = storm::parseCommandLine(
+      {argv + 1, argv + argc}, int(std::max(1u, std::thread::hardware_concurrency())));
+  if (!c.error.empty()) return usage(c.error);
+  if (c.help) return usage({});
+  // Checked before any part runs: otherwise every part would fail to write its script.
+  if (std::string problem = storm::prepareOutputFolder(c.options.failureDir); !problem.empty()) {
+    std::fprintf(stderr, "storm: --out: cannot use '%s': %s\n", c.options.failureDir.c_str(),
+                 problem.c_str());
+    return storm::kStatusBadOption;
+  }
   storm::Settings settings;
   settings.createApplication = [] { velmora_app_init(nullptr); };
-  bool road = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&](long long& out) { return i + 1 < argc && number(argv[++i], out); };
-    long long n = 0;
-    if (a == "--seed" && value(n) && n <= 0xFFFFFFFFLL) {
-      o.seed = uint32_t(n);
-    } else if (a == "--events" && value(n)) {
-      o.events = long(n);
-    } else if (a == "--part" && value(n) && n > 0) {
-      o.eventsPerPart = long(n);
-    } else if (a == "--jobs" && value(n) && n > 0) {
-      o.jobs = int(n);
-    } else if (a == "--timeout" && value(n) && n > 0) {
-      settings.timeoutSeconds = double(n);
-    } else if (a == "--out" && i + 1 < argc) {
-      o.failureDir = argv[++i];
-    } else if (a == "--resources" && i + 1 < argc) {
-      // A studio's folder in front of the shipped resources, as the game's own option does.
-      if (settings.resourceRoots.empty())
-        settings.resourceRoots = {VELMORA_RESOURCES_DIR, VELMORA_GENERATED_RESOURCES_DIR};
-      settings.resourceRoots.insert(settings.resourceRoots.end() - 2, argv[++i]);
-    } else if (a == "--road") {
-      road = true;
-    } else if (a == "--keep") {
-      o.keepScripts = true;
-    } else if (a == "--no-shrink") {
-      o.shrink = false;
-    } else if (a == "--help" || a == "-h") {
-      return usage(nullptr);
-    } else {
-      return usage(("bad option " + a).c_str());
-    }
+  settings.timeoutSeconds = c.timeoutSeconds;
+  if (!c.road) settings.catalog = &velmora::gameCatalog();
+  // A studio's folders in front of the shipped resources, as the game's own option does.
+  if (!c.resourceFolders.empty()) {
+    settings.resourceRoots = c.resourceFolders;
+    settings.resourceRoots.push_back(VELMORA_RESOURCES_DIR);
+    settings.resourceRoots.push_back(VELMORA_GENERATED_RESOURCES_DIR);
   }
-  if (!road) settings.catalog = &velmora::gameCatalog();
-  storm::StormReport r = storm::runStorm(settings, o, std::cout);
+  storm::StormReport r = storm::runStorm(settings, c.options, std::cout);
   std::string reached;
   for (const std::string& s : r.scenesReached) reached += " " + s;
   std::printf(
@@ -84,5 +62,9 @@ int main(int argc, char** argv) {
       "storm: reached %zu scene classes:%s\n",
       r.events, r.parts, r.seconds, r.seconds > 0 ? double(r.events) / r.seconds : 0.0,
       r.failures.size(), r.scenesReached.size(), reached.c_str());
-  return r.ok() ? 0 : 1;
+  if (!r.toolError.empty()) {
+    std::fprintf(stderr, "storm: the storm did not finish: %s\n", r.toolError.c_str());
+    return storm::kStatusToolError;
+  }
+  return r.failures.empty() ? storm::kStatusOk : storm::kStatusFailuresFound;
 }

@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -241,6 +243,8 @@ std::string Outcome::describe() const {
       return std::string("crashed (") + strsignal(code) + ")";
     case Kind::Hung:
       return "hung";
+    case Kind::NotRun:
+      return std::string("could not be run: fork failed (") + std::strerror(code) + ")";
   }
   return "?";
 }
@@ -325,19 +329,22 @@ Outcome outcomeOf(int status) {
   return {Outcome::Kind::Failed, code};
 }
 
-// Runs body in a child that the alarm ends if it takes too long.
+// Runs body in a child that the alarm ends if it takes too long. -1 (errno
+// set) when no child could be started.
 pid_t spawn(const Settings& settings, const std::function<int()>& body) {
   std::fflush(nullptr);
-  pid_t pid = fork();
+  pid_t pid = settings.startProcess ? settings.startProcess() : fork();
   if (pid != 0) return pid;
-  alarm(unsigned(std::ceil(settings.timeoutSeconds)));
+  // The command line keeps to these; a timeout set in code is held to them too.
+  double timeout = std::ceil(settings.timeoutSeconds);
+  alarm(timeout >= 1 && timeout <= kMaxTimeoutSeconds ? unsigned(timeout) : kMaxTimeoutSeconds);
   int rc = body();
   std::fflush(nullptr);
   std::exit(rc);
 }
 
 Outcome waitFor(pid_t pid) {
-  if (pid < 0) return {Outcome::Kind::Failed, -1};
+  if (pid < 0) return {Outcome::Kind::NotRun, errno};
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
@@ -390,14 +397,19 @@ Outcome replay(const Settings& settings, const std::vector<std::string>& lines) 
 
 std::vector<std::string> shortestFailingStart(const Settings& settings,
                                               const std::vector<std::string>& lines,
-                                              Outcome failure) {
+                                              Outcome failure, std::string* notRun) {
   // The game only ever sees a start of the script, so failing is monotonic in
   // its length: halve the interval between a start that passes and one that fails.
   size_t lo = 1, hi = lines.size();
   while (lo < hi) {
     size_t mid = lo + (hi - lo) / 2;
     std::vector<std::string> start(lines.begin(), lines.begin() + long(mid));
-    if (replay(settings, start).kind == failure.kind)
+    Outcome outcome = replay(settings, start);
+    if (outcome.kind == Outcome::Kind::NotRun) {
+      if (notRun) *notRun = outcome.describe();
+      break;
+    }
+    if (outcome.kind == failure.kind)
       hi = mid;
     else
       lo = mid + 1;
@@ -432,7 +444,11 @@ StormReport runStorm(const Settings& settings, const StormOptions& o, std::ostre
     size_t full = lines.size();
     // A hang costs the whole timeout a try; it is kept as it came.
     if (o.shrink && outcome.kind != Outcome::Kind::Hung && lines.size() > 1) {
-      lines = shortestFailingStart(settings, lines, outcome);
+      std::string notRun;
+      lines = shortestFailingStart(settings, lines, outcome, &notRun);
+      if (!notRun.empty() && report.toolError.empty())
+        report.toolError =
+            "cutting down part " + std::to_string(r.part) + "'s script: a replay " + notRun;
       file = r.file.substr(0, r.file.size() - 7) + "-short.script";
       writeLines(file, lines);
     }
@@ -455,10 +471,18 @@ StormReport runStorm(const Settings& settings, const StormOptions& o, std::ostre
                              .string();
       // Every fourth part keeps to the road from the title, as a player would go.
       pid_t pid = spawnPart(settings, seed, events, file, nextPart % 4 == 3);
+      if (pid < 0) {
+        // No more parts start; those running are still waited for.
+        report.toolError = "part " + std::to_string(nextPart) + " " + waitFor(pid).describe();
+        log << "storm: " << report.toolError << '\n';
+        nextPart = parts;
+        break;
+      }
       running[pid] = {nextPart, seed, file};
       report.events += events;
       ++nextPart;
     }
+    if (running.empty()) continue;
     int status = 0;
     pid_t done = waitpid(-1, &status, 0);
     if (done < 0) {
@@ -474,6 +498,84 @@ StormReport runStorm(const Settings& settings, const StormOptions& o, std::ostre
   }
   report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   return report;
+}
+
+namespace {
+
+// A whole number from low to high, or an error naming the option and value.
+bool wholeNumber(const std::string& option, const std::string& text, long long low, long long high,
+                 long long& out, std::string& error) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  if (ec == std::errc() && end == text.data() + text.size() && out >= low && out <= high)
+    return true;
+  error = option + ": not a whole number from " + std::to_string(low) + " to " +
+          std::to_string(high) + ": '" + text + "'";
+  return false;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args, int jobs) {
+  CommandLine c;
+  StormOptions& o = c.options;
+  o.jobs = std::clamp(jobs, 1, kMaxJobs);
+  for (size_t i = 0; i < args.size() && c.error.empty(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* what) -> const std::string* {
+      if (i + 1 < args.size()) return &args[++i];
+      c.error = a + " needs " + what;
+      return nullptr;
+    };
+    // A whole number from low to high for the option, or false with the error set.
+    auto number = [&](long long low, long long high, long long& out) {
+      const std::string* text = value("a number");
+      return text && wholeNumber(a, *text, low, high, out, c.error);
+    };
+    long long n = 0;
+    if (a == "--seed") {
+      if (number(0, kMaxSeed, n)) o.seed = uint32_t(n);
+    } else if (a == "--events") {
+      if (number(0, kMaxEvents, n)) o.events = long(n);
+    } else if (a == "--part") {
+      if (number(1, kMaxEvents, n)) o.eventsPerPart = long(n);
+    } else if (a == "--jobs") {
+      if (number(1, kMaxJobs, n)) o.jobs = int(n);
+    } else if (a == "--timeout") {
+      if (number(1, kMaxTimeoutSeconds, n)) c.timeoutSeconds = double(n);
+    } else if (a == "--out") {
+      if (const std::string* dir = value("a folder")) o.failureDir = *dir;
+    } else if (a == "--resources") {
+      if (const std::string* dir = value("a folder")) c.resourceFolders.push_back(*dir);
+    } else if (a == "--road") {
+      c.road = true;
+    } else if (a == "--keep") {
+      o.keepScripts = true;
+    } else if (a == "--no-shrink") {
+      o.shrink = false;
+    } else if (a == "--help" || a == "-h") {
+      c.help = true;
+    } else {
+      c.error = "bad option " + a;
+    }
+  }
+  return c;
+}
+
+std::string prepareOutputFolder(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (dir.empty()) return "no folder named";
+  if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) return "not a folder";
+  fs::create_directories(dir, ec);
+  if (ec) return "cannot make the folder (" + ec.message() + ")";
+  // Permissions alone do not tell (root writes anywhere, a read-only mount
+  // refuses everyone): a file is written and removed.
+  fs::path probe = fs::path(dir) / (".storm-probe-" + std::to_string(getpid()));
+  std::FILE* file = std::fopen(probe.c_str(), "w");
+  if (!file) return std::string("cannot write files in it (") + std::strerror(errno) + ")";
+  std::fclose(file);
+  fs::remove(probe, ec);
+  return {};
 }
 
 }  // namespace storm

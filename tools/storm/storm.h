@@ -8,6 +8,8 @@
 // of a storm runs against a fresh game in a child process, so a crash, a
 // sanitizer report or a hang is caught, and the script up to it is kept: it
 // replays the failure with `velmora --headless --script FILE`.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -70,9 +72,10 @@ bool openScene(engine::Driver& driver, const std::string& sceneClass);
 
 // How one run of a script ended.
 struct Outcome {
-  enum class Kind { Passed, BadLine, Failed, Crashed, Hung };
+  // NotRun: the child could not be started (code: the errno of fork).
+  enum class Kind { Passed, BadLine, Failed, Crashed, Hung, NotRun };
   Kind kind = Kind::Passed;
-  int code = 0;  // exit status or signal
+  int code = 0;  // exit status, signal or errno
   bool operator==(const Outcome&) const = default;
   bool ok() const { return kind == Kind::Passed; }
   std::string describe() const;
@@ -84,6 +87,9 @@ struct Settings {
   const engine::GameCatalog* catalog = nullptr;
   std::vector<std::string> resourceRoots;  // empty: the build's
   double timeoutSeconds = 120;             // a part running longer has hung
+  // Starts a child process as fork() does (-1 with errno set when it cannot);
+  // tests put one here that fails.
+  std::function<pid_t()> startProcess;  // empty: fork()
 };
 
 // Runs a storm of `events` in a child process, writing its script to
@@ -92,10 +98,12 @@ Outcome runStormPart(const Settings& settings, uint32_t seed, long events,
                      const std::string& scriptFile);
 // Replays script lines in a child process.
 Outcome replay(const Settings& settings, const std::vector<std::string>& lines);
-// The shortest start of a failing script that fails the same way.
+// The shortest start of a failing script that fails the same way. When a
+// replay cannot be started, the shortest start found so far is returned and
+// `notRun` (if given) says why.
 std::vector<std::string> shortestFailingStart(const Settings& settings,
                                               const std::vector<std::string>& lines,
-                                              Outcome failure);
+                                              Outcome failure, std::string* notRun = nullptr);
 
 struct StormOptions {
   uint32_t seed = 1;
@@ -112,11 +120,43 @@ struct StormReport {
   double seconds = 0;
   std::vector<std::string> failures;    // one line each: what happened and the script to replay it
   std::set<std::string> scenesReached;  // scene classes some part ran
-  bool ok() const { return failures.empty(); }
+  // What kept the tool itself from running every part (e.g. a fork that
+  // failed); empty when nothing did.
+  std::string toolError;
+  bool ok() const { return failures.empty() && toolError.empty(); }
 };
 
 // The whole storm: parts seeded from `seed`, run `jobs` at a time. Progress
 // and failures go to `log`.
 StormReport runStorm(const Settings& settings, const StormOptions& options, std::ostream& log);
+
+// The storm program's exit statuses.
+inline constexpr int kStatusOk = 0;
+inline constexpr int kStatusFailuresFound = 1;
+inline constexpr int kStatusBadOption = 2;
+inline constexpr int kStatusToolError = 3;  // the storm could not run every part
+
+// The largest values the options take: beyond them counts and the alarm
+// would overflow.
+inline constexpr long long kMaxEvents = 1'000'000'000'000;  // --events and --part
+inline constexpr int kMaxJobs = 1024;
+inline constexpr int kMaxTimeoutSeconds = 86400;  // one day
+inline constexpr long long kMaxSeed = 4294967295;
+
+// The storm program's command line, without what only the game knows.
+struct CommandLine {
+  StormOptions options;
+  double timeoutSeconds = 120;
+  std::vector<std::string> resourceFolders;  // --resources, in the order given
+  bool road = false;
+  bool help = false;
+  std::string error;  // one line naming the option and value; empty when good
+};
+// `jobs` is the default for --jobs.
+CommandLine parseCommandLine(const std::vector<std::string>& args, int jobs);
+
+// Makes the folder failing scripts go to and makes sure a file can be
+// written there; empty when it can, else what is wrong.
+std::string prepareOutputFolder(const std::string& dir);
 
 }  // namespace storm
