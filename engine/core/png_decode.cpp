@@ -13,17 +13,26 @@ namespace {
 // What libpng's error callback leaves behind before it jumps back.
 struct ReadState {
   std::jmp_buf jump;
-  char message[256] = {};
+  char message[384] = {};
+  char warning[128] = {};  // the last one, which often says why the error came
 };
 
 void onError(png_structp png, png_const_charp message) {
   auto* state = static_cast<ReadState*>(png_get_error_ptr(png));
-  std::snprintf(state->message, sizeof state->message, "%s", message ? message : "libpng error");
+  const char* said = message ? message : "libpng error";
+  if (state->warning[0])
+    std::snprintf(state->message, sizeof state->message, "%s (after: %s)", said, state->warning);
+  else
+    std::snprintf(state->message, sizeof state->message, "%s", said);
   std::longjmp(state->jump, 1);
 }
 
-// Warnings (odd colour profiles and the like) do not stop a picture.
-void onWarning(png_structp, png_const_charp) {}
+// Warnings (odd colour profiles, a chunk claiming more than it may cost and
+// the like) do not stop a picture; the last is kept to explain a later error.
+void onWarning(png_structp png, png_const_charp message) {
+  auto* state = static_cast<ReadState*>(png_get_error_ptr(png));
+  std::snprintf(state->warning, sizeof state->warning, "%s", message ? message : "");
+}
 
 // Says plainly when the file is cut short (libpng would only say "Read Error").
 void readFromFile(png_structp png, png_bytep data, size_t length) {
@@ -32,6 +41,18 @@ void readFromFile(png_structp png, png_bytep data, size_t length) {
 }
 
 constexpr size_t kMaxPictureBytes = size_t(256) << 20;
+
+// Chunks the game never reads whose whole body libpng would otherwise hold
+// (text, suggested palettes, calibration, physical scale, Exif): skipped
+// unread, so one claiming gigabytes over a short body costs nothing.
+// Five bytes an entry, as libpng takes them.
+constexpr png_byte kSkippedChunks[] = "tEXt\0zTXt\0iTXt\0sPLT\0pCAL\0sCAL\0eXIf";
+constexpr int kSkippedChunkCount = sizeof kSkippedChunks / 5;
+
+// What any chunk still read may make libpng hold (a colour profile, in
+// practice: those are a few kB), and how many kept chunks it may gather.
+constexpr png_alloc_size_t kMaxChunkBytes = png_alloc_size_t(1) << 20;
+constexpr png_uint_32 kMaxKeptChunks = 32;
 
 bool fail(std::string* error, const std::string& why) {
   if (error) *error = why;
@@ -70,6 +91,9 @@ bool readRows(std::FILE* file, bool keepPixels, DecodedPicture& out, std::vector
     return fail(error, state.message);
   }
   png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+  png_set_chunk_malloc_max(png, kMaxChunkBytes);
+  png_set_chunk_cache_max(png, kMaxKeptChunks);
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kSkippedChunks, kSkippedChunkCount);
 #ifdef PNG_IGNORE_ADLER32
   // Every chunk's CRC is still checked, and it covers the compressed data
   // too: zlib's own checksum would only cost a quarter of the decode again.
