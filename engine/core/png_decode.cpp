@@ -2,10 +2,12 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace engine {
 namespace {
@@ -40,8 +42,6 @@ void readFromFile(png_structp png, png_bytep data, size_t length) {
   if (std::fread(data, 1, length, file) != length) png_error(png, "file ends early (truncated)");
 }
 
-constexpr size_t kMaxPictureBytes = size_t(256) << 20;
-
 // Chunks the game never reads whose whole body libpng would otherwise hold
 // (text, suggested palettes, calibration, physical scale, Exif): skipped
 // unread, so one claiming gigabytes over a short body costs nothing.
@@ -53,6 +53,23 @@ constexpr int kSkippedChunkCount = sizeof kSkippedChunks / 5;
 // practice: those are a few kB), and how many kept chunks it may gather.
 constexpr png_alloc_size_t kMaxChunkBytes = png_alloc_size_t(1) << 20;
 constexpr png_uint_32 kMaxKeptChunks = 32;
+
+// Kept rows start with room for a whole backdrop, so most pictures are
+// decoded without moving.
+constexpr size_t kFirstRowsBytes = size_t(4) << 20;
+
+// Room for `needed` bytes of rows, grown by doubling but never past the
+// whole picture; false when the memory cannot be had.
+bool makeRoom(std::vector<uint8_t>& rows, size_t needed, size_t whole) {
+  try {
+    if (needed > rows.capacity())
+      rows.reserve(std::min(whole, std::max({needed, rows.capacity() * 2, kFirstRowsBytes})));
+    rows.resize(needed);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
 
 bool fail(std::string* error, const std::string& why) {
   if (error) *error = why;
@@ -73,10 +90,9 @@ class File {
   std::FILE* f_;
 };
 
-// Everything libpng touches lives in `out` and `rows`, made before the jump
-// point, so a jump back skips no destructor.
-bool readRows(std::FILE* file, bool keepPixels, DecodedPicture& out, std::vector<uint8_t>& row,
-              std::string* error) {
+// Everything libpng touches lives in `out`, made before the jump point, so a
+// jump back skips no destructor.
+bool readRows(std::FILE* file, bool keepPixels, DecodedPicture& out, std::string* error) {
   ReadState state;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, onError, onWarning);
   if (!png) return fail(error, "out of memory");
@@ -117,31 +133,28 @@ bool readRows(std::FILE* file, bool keepPixels, DecodedPicture& out, std::vector
 
   size_t stride = size_t(w) * 4;
   if (png_get_rowbytes(png, info) != stride) png_error(png, "unsupported pixel layout");
-  if (stride * h > kMaxPictureBytes) png_error(png, "picture too large");
+  size_t whole = stride * h;
+  if (whole > kMaxPictureBytes) png_error(png, "picture too large");
   out.width = int(w);
   out.height = int(h);
-  // Interlaced rows are revisited by every pass, so they need the whole picture.
-  bool whole = keepPixels || passes > 1;
-  if (whole) {
-    // Grown as rows arrive: a header promising a huge picture over a short
-    // body fails before the memory is spent.
-    out.rgba.reserve(std::min(stride * h, size_t(16) << 20));
-    if (passes > 1) out.rgba.resize(stride * h);
-  } else {
-    row.resize(stride);
-  }
+  // Kept rows are grown as they arrive, interlaced ones too (the first pass
+  // visits every row in order), so a header promising a large picture over a
+  // short body fails before the memory is spent. Headless the rows land
+  // nowhere: libpng still decodes and checks each one, interlaced or not,
+  // but no picture costs pixel memory.
   for (int pass = 0; pass < passes; ++pass) {
     for (png_uint_32 y = 0; y < h; ++y) {
-      uint8_t* target = row.data();
-      if (whole) {
-        if (out.rgba.size() < stride * (y + 1)) out.rgba.resize(stride * (y + 1));
+      uint8_t* target = nullptr;
+      if (keepPixels) {
+        size_t needed = stride * (y + 1);
+        if (out.rgba.size() < needed && !makeRoom(out.rgba, needed, whole))
+          png_error(png, "out of memory for the picture");
         target = out.rgba.data() + stride * y;
       }
       png_read_row(png, target, nullptr);
     }
   }
   png_destroy_read_struct(&png, &info, nullptr);
-  if (!keepPixels) out.rgba.clear();
   return true;
 }
 
@@ -165,8 +178,7 @@ std::optional<DecodedPicture> decodePng(const std::string& fullPath, bool keepPi
     return std::nullopt;
   }
   DecodedPicture out;
-  std::vector<uint8_t> row;
-  if (!readRows(file.get(), keepPixels, out, row, error)) return std::nullopt;
+  if (!readRows(file.get(), keepPixels, out, error)) return std::nullopt;
   return out;
 }
 
