@@ -23,7 +23,7 @@ void onError(png_structp png, png_const_charp message) {
   auto* state = static_cast<ReadState*>(png_get_error_ptr(png));
   const char* said = message ? message : "libpng error";
   if (state->warning[0])
-    std::snprintf(state->message, sizeof state->message, "%s (after: %s)", said, state->warning);
+    std::snprintf(state->message, sizeof state->message, "%s; earlier: %s", said, state->warning);
   else
     std::snprintf(state->message, sizeof state->message, "%s", said);
   std::longjmp(state->jump, 1);

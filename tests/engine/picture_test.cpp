@@ -26,6 +26,21 @@ std::string pngChunk(const char* type, const std::string& data) {
   return chunk;
 }
 
+// An 8-bit RGBA PNG of the given header over `rows` as they stand before
+// compression (each row's filter byte first), with no end chunk.
+std::string rgbaPng(uint32_t w, uint32_t h, bool interlaced, const std::string& rows) {
+  std::string header;
+  for (uint32_t v : {w, h})
+    for (int i = 0; i < 4; ++i) header += char(v >> (24 - 8 * i));
+  header += std::string("\x08\x06\0\0", 4) + char(interlaced ? 1 : 0);
+  std::string packed(compressBound(uLong(rows.size())), '\0');
+  uLongf size = uLongf(packed.size());
+  compress(reinterpret_cast<Bytef*>(packed.data()), &size,
+           reinterpret_cast<const Bytef*>(rows.data()), uLong(rows.size()));
+  packed.resize(size);
+  return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", packed);
+}
+
 class PictureTest : public enginetest::EngineTest {
  protected:
   std::string path(const std::string& rel) const { return scratch.path(rel); }
@@ -158,6 +173,15 @@ TEST_F(PictureTest, InterlacedPicturesDecodeWholeAndHeadlessHoldNoPixels) {
     testsupport::spoilPicture(path("laced.png"), how);
     EXPECT_FALSE(decodePng(path("laced.png"), false, &why));
   }
+  // Checksums that hold over rows naming a filter there is not: only
+  // unfiltering each row finds it.
+  for (bool interlaced : {true, false}) {
+    SCOPED_TRACE(interlaced ? "interlaced, no such filter" : "plain, no such filter");
+    testsupport::writeBytes(path("filter.png"),
+                            rgbaPng(8, 8, interlaced, std::string(600, '\x09')));
+    EXPECT_FALSE(decodePng(path("filter.png"), false, &why));
+    EXPECT_NE(why.find("filter"), std::string::npos) << why;
+  }
 }
 
 // Under a memory limit the game otherwise fits in, a picture within the
@@ -168,17 +192,8 @@ TEST_F(PictureTest, APictureWhoseMemoryCannotBeHadIsRefusedNotAnAbort) {
   // The largest picture taken, interlaced, with its first pass (one pixel in
   // 64) all there: kept, that pass alone walks every row.
   const uint32_t w = 4096, h = 2048;
-  testsupport::writePng(path("seed.png"), 1, 1);
-  std::string header =
-      testsupport::withHeader(testsupport::fileBytes(path("seed.png")).substr(0, 33), w, h, true);
   std::string firstPass(size_t(h / 8) * (1 + w / 8 * 4), '\0');
-  std::string packed(compressBound(uLong(firstPass.size())), '\0');
-  uLongf packedSize = uLongf(packed.size());
-  ASSERT_EQ(compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-                     reinterpret_cast<const Bytef*>(firstPass.data()), uLong(firstPass.size())),
-            Z_OK);
-  packed.resize(packedSize);
-  testsupport::writeBytes(path("big.png"), header + pngChunk("IDAT", packed));
+  testsupport::writeBytes(path("big.png"), rgbaPng(w, h, true, firstPass));
   std::string why;
   EXPECT_FALSE(decodePng(path("big.png"), true, &why));
   EXPECT_NE(why.find("truncated"), std::string::npos) << why;  // no limit: the body ends
