@@ -2,10 +2,12 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace engine {
 namespace {
@@ -13,17 +15,26 @@ namespace {
 // What libpng's error callback leaves behind before it jumps back.
 struct ReadState {
   std::jmp_buf jump;
-  char message[256] = {};
+  char message[384] = {};
+  char warning[128] = {};  // the last one, which often says why the error came
 };
 
 void onError(png_structp png, png_const_charp message) {
   auto* state = static_cast<ReadState*>(png_get_error_ptr(png));
-  std::snprintf(state->message, sizeof state->message, "%s", message ? message : "libpng error");
+  const char* said = message ? message : "libpng error";
+  if (state->warning[0])
+    std::snprintf(state->message, sizeof state->message, "%s; earlier: %s", said, state->warning);
+  else
+    std::snprintf(state->message, sizeof state->message, "%s", said);
   std::longjmp(state->jump, 1);
 }
 
-// Warnings (odd colour profiles and the like) do not stop a picture.
-void onWarning(png_structp, png_const_charp) {}
+// Warnings (odd colour profiles, a chunk claiming more than it may cost and
+// the like) do not stop a picture; the last is kept to explain a later error.
+void onWarning(png_structp png, png_const_charp message) {
+  auto* state = static_cast<ReadState*>(png_get_error_ptr(png));
+  std::snprintf(state->warning, sizeof state->warning, "%s", message ? message : "");
+}
 
 // Says plainly when the file is cut short (libpng would only say "Read Error").
 void readFromFile(png_structp png, png_bytep data, size_t length) {
@@ -31,7 +42,34 @@ void readFromFile(png_structp png, png_bytep data, size_t length) {
   if (std::fread(data, 1, length, file) != length) png_error(png, "file ends early (truncated)");
 }
 
-constexpr size_t kMaxPictureBytes = size_t(256) << 20;
+// Chunks the game never reads whose whole body libpng would otherwise hold
+// (text, suggested palettes, calibration, physical scale, Exif): skipped
+// unread, so one claiming gigabytes over a short body costs nothing.
+// Five bytes an entry, as libpng takes them.
+constexpr png_byte kSkippedChunks[] = "tEXt\0zTXt\0iTXt\0sPLT\0pCAL\0sCAL\0eXIf";
+constexpr int kSkippedChunkCount = sizeof kSkippedChunks / 5;
+
+// What any chunk still read may make libpng hold (a colour profile, in
+// practice: those are a few kB), and how many kept chunks it may gather.
+constexpr png_alloc_size_t kMaxChunkBytes = png_alloc_size_t(1) << 20;
+constexpr png_uint_32 kMaxKeptChunks = 32;
+
+// Kept rows start with room for a whole backdrop, so most pictures are
+// decoded without moving.
+constexpr size_t kFirstRowsBytes = size_t(4) << 20;
+
+// Room for `needed` bytes of rows, grown by doubling but never past the
+// whole picture; false when the memory cannot be had.
+bool makeRoom(std::vector<uint8_t>& rows, size_t needed, size_t whole) {
+  try {
+    if (needed > rows.capacity())
+      rows.reserve(std::min(whole, std::max({needed, rows.capacity() * 2, kFirstRowsBytes})));
+    rows.resize(needed);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
 
 bool fail(std::string* error, const std::string& why) {
   if (error) *error = why;
@@ -52,10 +90,9 @@ class File {
   std::FILE* f_;
 };
 
-// Everything libpng touches lives in `out` and `rows`, made before the jump
-// point, so a jump back skips no destructor.
-bool readRows(std::FILE* file, bool keepPixels, DecodedPicture& out, std::vector<uint8_t>& row,
-              std::string* error) {
+// Everything libpng touches lives in `out`, made before the jump point, so a
+// jump back skips no destructor.
+bool readRows(std::FILE* file, bool keepPixels, DecodedPicture& out, std::string* error) {
   ReadState state;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, onError, onWarning);
   if (!png) return fail(error, "out of memory");
@@ -70,6 +107,9 @@ bool readRows(std::FILE* file, bool keepPixels, DecodedPicture& out, std::vector
     return fail(error, state.message);
   }
   png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+  png_set_chunk_malloc_max(png, kMaxChunkBytes);
+  png_set_chunk_cache_max(png, kMaxKeptChunks);
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kSkippedChunks, kSkippedChunkCount);
 #ifdef PNG_IGNORE_ADLER32
   // Every chunk's CRC is still checked, and it covers the compressed data
   // too: zlib's own checksum would only cost a quarter of the decode again.
@@ -93,31 +133,28 @@ bool readRows(std::FILE* file, bool keepPixels, DecodedPicture& out, std::vector
 
   size_t stride = size_t(w) * 4;
   if (png_get_rowbytes(png, info) != stride) png_error(png, "unsupported pixel layout");
-  if (stride * h > kMaxPictureBytes) png_error(png, "picture too large");
+  size_t whole = stride * h;
+  if (whole > kMaxPictureBytes) png_error(png, "picture too large");
   out.width = int(w);
   out.height = int(h);
-  // Interlaced rows are revisited by every pass, so they need the whole picture.
-  bool whole = keepPixels || passes > 1;
-  if (whole) {
-    // Grown as rows arrive: a header promising a huge picture over a short
-    // body fails before the memory is spent.
-    out.rgba.reserve(std::min(stride * h, size_t(16) << 20));
-    if (passes > 1) out.rgba.resize(stride * h);
-  } else {
-    row.resize(stride);
-  }
+  // Kept rows are grown as they arrive, interlaced ones too (the first pass
+  // visits every row in order), so a header promising a large picture over a
+  // short body fails before the memory is spent. Headless the rows land
+  // nowhere: libpng still decodes and checks each one, interlaced or not,
+  // but no picture costs pixel memory.
   for (int pass = 0; pass < passes; ++pass) {
     for (png_uint_32 y = 0; y < h; ++y) {
-      uint8_t* target = row.data();
-      if (whole) {
-        if (out.rgba.size() < stride * (y + 1)) out.rgba.resize(stride * (y + 1));
+      uint8_t* target = nullptr;
+      if (keepPixels) {
+        size_t needed = stride * (y + 1);
+        if (out.rgba.size() < needed && !makeRoom(out.rgba, needed, whole))
+          png_error(png, "out of memory for the picture");
         target = out.rgba.data() + stride * y;
       }
       png_read_row(png, target, nullptr);
     }
   }
   png_destroy_read_struct(&png, &info, nullptr);
-  if (!keepPixels) out.rgba.clear();
   return true;
 }
 
@@ -141,8 +178,7 @@ std::optional<DecodedPicture> decodePng(const std::string& fullPath, bool keepPi
     return std::nullopt;
   }
   DecodedPicture out;
-  std::vector<uint8_t> row;
-  if (!readRows(file.get(), keepPixels, out, row, error)) return std::nullopt;
+  if (!readRows(file.get(), keepPixels, out, error)) return std::nullopt;
   return out;
 }
 

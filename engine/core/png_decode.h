@@ -1,5 +1,6 @@
 #pragma once
 // Reads PNG files into 8-bit RGBA through libpng, whatever their colour type.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,13 +13,18 @@ struct DecodedPicture {
   std::vector<uint8_t> rgba;  // rows from the top, width * 4 bytes each; empty unless kept
 };
 
-// Pictures larger than this on a side are refused rather than decoded.
-inline constexpr int kMaxPictureSide = 16384;
+// The largest picture taken. The game's biggest is a 640 x 960 backdrop; a
+// studio's art at three times that on each side (1920 x 2880, 22 MB decoded)
+// fits with room to spare. A header beyond either bound is refused before
+// any row is read.
+inline constexpr int kMaxPictureSide = 4096;
+inline constexpr size_t kMaxPictureBytes = size_t(32) << 20;  // decoded RGBA
 
 // Decodes the whole file. A header that promises more than the body holds,
-// a bad checksum, a zero-byte or non-PNG file all fail, with `error` saying
-// why. Without keepPixels the rows are checked and dropped, so only the
-// size survives (and a large picture costs one row of memory).
+// a bad checksum, a zero-byte or non-PNG file, a picture beyond the bounds
+// above or one whose memory cannot be had all fail, with `error` saying why.
+// Without keepPixels the rows are checked and dropped as they are decoded,
+// so only the size survives and no pixel memory is held, interlaced or not.
 std::optional<DecodedPicture> decodePng(const std::string& fullPath, bool keepPixels,
                                         std::string* error);
 
