@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "jvm_library.h"
+
 namespace engine::jni {
 namespace {
 
@@ -66,6 +68,8 @@ std::string joinClassPath(const std::vector<std::string>& entries) {
 }  // namespace
 
 EmbeddedJvm::EmbeddedJvm(const JvmOptions& options) {
+  // Before claiming the process's one JVM: without the library none was started.
+  const JvmLibrary& library = jvmLibrary();
   if (started.exchange(true)) {
     throw JvmError("a JVM was already started in this process; HotSpot allows only one");
   }
@@ -95,7 +99,7 @@ EmbeddedJvm::EmbeddedJvm(const JvmOptions& options) {
   args.ignoreUnrecognized = JNI_FALSE;
 
   void* env = nullptr;
-  jint status = JNI_CreateJavaVM(&vm_, &env, &args);
+  jint status = library.createJavaVM(&vm_, &env, &args);
   if (status != JNI_OK) {
     vm_ = nullptr;
     throw JvmError("JNI_CreateJavaVM failed with " + std::to_string(status) + ": " + diagnostics());

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "jvm_library.h"
+
 namespace engine::jni {
 namespace {
 
@@ -19,9 +21,11 @@ class ThreadAttachment {
   ~ThreadAttachment() {
     if (vm_ == nullptr) return;
     // The JVM may be gone already (its owner destroyed it first); detaching then would crash.
+    // Its library is open: attaching needed a JVM, and starting one needed the library.
     JavaVM* created = nullptr;
     jsize count = 0;
-    if (JNI_GetCreatedJavaVMs(&created, 1, &count) == JNI_OK && count == 1 && created == vm_) {
+    if (jvmLibrary().getCreatedJavaVMs(&created, 1, &count) == JNI_OK && count == 1 &&
+        created == vm_) {
       vm_->DetachCurrentThread();
     }
   }

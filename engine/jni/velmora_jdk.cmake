@@ -1,6 +1,6 @@
-# Finds one JDK for both sides of the bridge: jni.h + libjvm for the engine and javac for the
-# host classes. They must come from the same JDK, or javac may emit class files the embedded
-# JVM cannot load.
+# Finds one JDK for both sides of the bridge: jni.h + libjvm (opened at run time) for the engine
+# and javac for the host classes. They must come from the same JDK, or javac may emit class files
+# the embedded JVM cannot load.
 include_guard(GLOBAL)
 
 if(NOT VELMORA_JDK_HOME)

@@ -168,6 +168,43 @@ TEST_F(ProgramTest, StoppedWithTheJavaHostTheRecordingIsStillFinished) {
   EXPECT_NE(rec.find("frames "), std::string::npos) << rec;
   EXPECT_NE(rec.find("\nquit\n"), std::string::npos) << rec;
 }
+
+// A machine whose JDK has gone, as far as the program can tell: in a mount namespace of the
+// test's own, an empty folder covers the folder of the libjvm found at build time, and JAVA_HOME
+// names an empty JDK. The game still plays; --java-host alone is refused, before any window.
+TEST_F(ProgramTest, WithoutItsJvmTheGamePlaysAndTheJavaHostIsRefused) {
+  if (std::system("unshare --user --map-root-user --mount true 2>/dev/null") != 0)
+    GTEST_SKIP() << "cannot make a mount namespace here (unshare)";
+  const std::string jvmDir = std::filesystem::path(VELMORA_JVM_LIBRARY).parent_path().string();
+  std::filesystem::create_directories(path("cover"));
+  std::filesystem::create_directories(path("empty-jdk"));
+  const std::string hidden =
+      "unshare --user --map-root-user --mount sh -c 'mount --bind \"$1\" \"$2\" && shift 2 && "
+      "exec \"$@\"' hide '" +
+      path("cover") + "' '" + jvmDir + "' env JAVA_HOME='" + path("empty-jdk") + "'";
+  write("script.txt", "wait 1\nquit\n");
+  const std::string script =
+      " --script '" + path("script.txt") + "' --trace '" + path("trace.txt") + "'";
+  ASSERT_EQ(run(hidden, script), 0) << read("stderr.txt");
+  EXPECT_NE(read("trace.txt").find("0 scene MainScene"), std::string::npos) << read("trace.txt");
+
+  const std::string refusal =
+      "velmora: cannot start the Java host: cannot load the JVM library "
+      "(libjvm); tried " +
+      path("empty-jdk") + "/lib/server/libjvm.so (";
+  write("trace.txt", "");
+  EXPECT_EQ(run(hidden, "--java-host" + script), 2);
+  EXPECT_EQ(read("stderr.txt").rfind(refusal, 0), 0u) << read("stderr.txt");
+  EXPECT_NE(read("stderr.txt").find(", " + std::string(VELMORA_JVM_LIBRARY) + " ("),
+            std::string::npos)
+      << read("stderr.txt");
+  EXPECT_EQ(read("trace.txt"), "");
+
+  // In a window (SDL's dummy driver here) it ends before the session opens one.
+  EXPECT_EQ(run(hidden, "--java-host --record '" + path("rec.txt") + "'"), 1);
+  EXPECT_EQ(read("stderr.txt").rfind(refusal, 0), 0u) << read("stderr.txt");
+  EXPECT_FALSE(std::filesystem::exists(path("rec.txt")));
+}
 #endif
 
 // A trace's log lines about pictures.
