@@ -166,7 +166,58 @@ void appendQuad(std::vector<SDL_Vertex>& v, std::vector<int>& idx, const SDL_FPo
   }
 }
 
+// A quad (corners in order around it) clipped to one side of a line: the
+// points p with dot(p, n) <= limit are kept.
+std::vector<SDL_FPoint> clipToSide(const std::vector<SDL_FPoint>& in, SDL_FPoint n, float limit) {
+  std::vector<SDL_FPoint> out;
+  for (size_t i = 0; i < in.size(); ++i) {
+    SDL_FPoint a = in[i], b = in[(i + 1) % in.size()];
+    float da = a.x * n.x + a.y * n.y - limit, db = b.x * n.x + b.y * n.y - limit;
+    if (da <= 0) out.push_back(a);
+    if ((da < 0) != (db < 0) && da != db) {
+      float t = da / (da - db);
+      out.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
+    }
+  }
+  return out;
+}
+
 }  // namespace
+
+QuadReach quadReach(const SDL_FPoint (&quad)[4], const SDL_Rect& area, SDL_Rect* box) {
+  for (const SDL_FPoint& p : quad)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return QuadReach::Outside;
+  if (area.w <= 0 || area.h <= 0) return QuadReach::Outside;
+  const float x0 = float(area.x), y0 = float(area.y);
+  const float x1 = float(area.x + area.w), y1 = float(area.y + area.h);
+  bool inside = true;
+  for (const SDL_FPoint& p : quad)
+    inside = inside && p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
+  if (inside) return QuadReach::Inside;
+  // A pixel is filled when its centre is in the quad, so a margin of a pixel
+  // around the area keeps every pixel that rounding could fill.
+  constexpr float kMargin = 1;
+  std::vector<SDL_FPoint> part(std::begin(quad), std::end(quad));
+  part = clipToSide(part, {-1, 0}, -(x0 - kMargin));
+  part = clipToSide(part, {1, 0}, x1 + kMargin);
+  part = clipToSide(part, {0, -1}, -(y0 - kMargin));
+  part = clipToSide(part, {0, 1}, y1 + kMargin);
+  if (part.empty()) return QuadReach::Outside;
+  float minX = part[0].x, maxX = part[0].x, minY = part[0].y, maxY = part[0].y;
+  for (const SDL_FPoint& p : part) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  int bx0 = std::max(area.x, int(std::floor(minX)) - 1);
+  int by0 = std::max(area.y, int(std::floor(minY)) - 1);
+  int bx1 = std::min(area.x + area.w, int(std::ceil(maxX)) + 1);
+  int by1 = std::min(area.y + area.h, int(std::ceil(maxY)) + 1);
+  if (bx0 >= bx1 || by0 >= by1) return QuadReach::Outside;
+  *box = {bx0, by0, bx1 - bx0, by1 - by0};
+  return QuadReach::Cut;
+}
 
 // --- TextureStore ---
 
@@ -635,6 +686,19 @@ void SceneRenderer::drawEmitter(const Emitter& emitter, const AffineTransform& t
   SDL_Texture* tex = emitter.texture() ? textures_.get(*emitter.texture()) : nullptr;
   if (!tex) tex = textures_.softDot();
   if (!tex) return;
+  const EmitterDescription& d = emitter.description();
+  SDL_BlendMode mode = blendModeFor(renderer_, tex, d.blendSource, d.blendDestination);
+  SDL_SetTextureBlendMode(tex, mode);
+  // Particles wholly inside the drawable area go to SDL together; one that
+  // reaches past its edge is drawn alone, clipped to the box of its part inside.
+  auto drawQueued = [&] {
+    if (!indices_.empty())
+      SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices_.data(),
+                         int(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+  };
+  const SDL_Rect area = drawableArea();
 
   vertices_.clear();
   indices_.clear();
@@ -655,18 +719,35 @@ void SceneRenderer::drawEmitter(const Emitter& emitter, const AffineTransform& t
     };
     SDL_FPoint pos[4] = {corner(left, bottom), corner(right, bottom), corner(right, top),
                          corner(left, top)};
+    SDL_Rect box;
+    QuadReach reach = quadReach(pos, area, &box);
+    if (reach == QuadReach::Outside) continue;
     SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     SDL_Color color{toByte(p.color[0] * tint.r / 255.0f), toByte(p.color[1] * tint.g / 255.0f),
                     toByte(p.color[2] * tint.b / 255.0f), toByte(p.color[3] * opacity)};
-    appendQuad(vertices_, indices_, pos, uv, color);
+    if (reach == QuadReach::Cut) {
+      // SDL fills every pixel of a triangle's box that lies in the clip, so
+      // narrowing the clip to what shows changes no pixel, only the cost.
+      drawQueued();
+      appendQuad(vertices_, indices_, pos, uv, color);
+      SDL_RenderSetClipRect(renderer_, &box);
+      drawQueued();
+      SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+    } else {
+      appendQuad(vertices_, indices_, pos, uv, color);
+    }
     ++stats_.particles;
   }
-  if (indices_.empty()) return;
-  const EmitterDescription& d = emitter.description();
-  SDL_BlendMode mode = blendModeFor(renderer_, tex, d.blendSource, d.blendDestination);
-  SDL_SetTextureBlendMode(tex, mode);
-  SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices_.data(),
-                     int(indices_.size()));
+  drawQueued();
+}
+
+SDL_Rect SceneRenderer::drawableArea() const {
+  SDL_Rect area{0, 0, int(std::lround(outputPixels_.width)),
+                int(std::lround(outputPixels_.height))};
+  if (target_) area = {0, 0, target_->w, target_->h};
+  SDL_Rect narrowed{0, 0, 0, 0};
+  if (!clips_.empty() && !SDL_IntersectRect(&area, &clips_.back(), &narrowed)) return narrowed;
+  return clips_.empty() ? area : narrowed;
 }
 
 void SceneRenderer::drawScrollBar(const ScrollPanel& panel, const AffineTransform& toPixels,

@@ -89,6 +89,12 @@ struct RenderStats {
 SDL_BlendMode blendModeFor(SDL_Renderer* renderer, SDL_Texture* texture, int glSource,
                            int glDestination);
 
+// How much of a quad (corners in order around it) lies in `area`: none of it,
+// all of it, or part, when `box` is set to the pixels of `area` that the part
+// could fill.
+enum class QuadReach { Outside, Inside, Cut };
+QuadReach quadReach(const SDL_FPoint (&quad)[4], const SDL_Rect& area, SDL_Rect* box);
+
 class SceneRenderer {
  public:
   explicit SceneRenderer(SDL_Renderer* renderer);
@@ -121,6 +127,8 @@ class SceneRenderer {
   bool copyRows(SDL_Texture* tex, const SDL_FPoint (&pos)[4], bool flippedX, bool flippedY,
                 SDL_Color color);
   void drawEmitter(const Emitter& emitter, const AffineTransform& toPixels, float opacity);
+  // The output's pixels, narrowed to the clip of the panel being drawn.
+  SDL_Rect drawableArea() const;
   void drawScrollBar(const ScrollPanel& panel, const AffineTransform& toPixels, float opacity);
   // Narrows the clip to the panel's box; false when nothing of it is on screen.
   bool pushClip(const ScrollPanel& panel, const AffineTransform& toPixels);

@@ -649,4 +649,44 @@ TEST_F(RenderTest, TexturesAreLoadedOncePerFile) {
   EXPECT_EQ(canvas->scene().stats().sprites, 5);
 }
 
+// What of a particle's quad lies in the drawable area decides whether it is
+// skipped, drawn with the others, or drawn alone clipped to the box of its part.
+TEST(QuadReach, SaysWhetherAQuadIsOutsideInsideOrCutAndWhereItsPartLies) {
+  const SDL_Rect area{0, 0, 100, 80};
+  struct Case {
+    const char* what;
+    SDL_FPoint quad[4];
+    sdl::QuadReach reach;
+    SDL_Rect box;  // for a cut quad
+  };
+  const Case cases[] = {
+      {"inside", {{10, 70}, {40, 70}, {40, 20}, {10, 20}}, sdl::QuadReach::Inside, {}},
+      {"left of it", {{-50, 70}, {-5, 70}, {-5, 20}, {-50, 20}}, sdl::QuadReach::Outside, {}},
+      // A diamond whose box overlaps the area's corner, while the diamond itself misses it.
+      {"a diamond beside the corner",
+       {{-90, -40}, {-40, -90}, {10, -40}, {-40, 10}},
+       sdl::QuadReach::Outside,
+       {}},
+      {"across the right edge",
+       {{80, 50}, {130, 50}, {130, 30}, {80, 30}},
+       sdl::QuadReach::Cut,
+       {79, 29, 21, 22}},
+      {"around it all",
+       {{-500, 500}, {500, 500}, {500, -500}, {-500, -500}},
+       sdl::QuadReach::Cut,
+       {0, 0, 100, 80}},
+      {"not a number", {{NAN, 0}, {10, 0}, {10, 10}, {0, 10}}, sdl::QuadReach::Outside, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SDL_Rect box{-1, -1, -1, -1};
+    EXPECT_EQ(sdl::quadReach(c.quad, area, &box), c.reach);
+    if (c.reach != sdl::QuadReach::Cut) continue;
+    EXPECT_EQ(box.x, c.box.x);
+    EXPECT_EQ(box.y, c.box.y);
+    EXPECT_EQ(box.w, c.box.w);
+    EXPECT_EQ(box.h, c.box.h);
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "engine/core/emitter.h"
 #include "engine/core/scroll_panel.h"
 #include "engine/sdl/scene_renderer.h"
 #include "render_fixture.h"
@@ -256,6 +257,74 @@ TEST_F(TurnedFillTest, UprightPicturesKeepTheirExactPixels) {
        0x9ca9edcdbed6365eull},
   };
   expectPinned(cases);
+}
+
+// Particles reaching past the canvas (or a panel's window) are drawn clipped
+// to what shows; pinned to the pixels they gave drawn whole, and one wholly
+// outside draws nothing at all.
+TEST_F(TurnedFillTest, ParticlesReachingPastTheCanvasKeepTheirExactPixels) {
+  // Big particles one a frame, turned differently, never moving.
+  file("big.plist", R"(<plist><dict>
+<key>maxParticles</key><integer>6</integer>
+<key>particleLifespan</key><real>0.1</real>
+<key>startParticleSize</key><real>120</real>
+<key>rotationStart</key><real>40</real><key>rotationStartVariance</key><real>40</real>
+<key>rotationEnd</key><real>40</real><key>rotationEndVariance</key><real>40</real>
+<key>startColorRed</key><real>1</real><key>startColorGreen</key><real>0.7</real>
+<key>startColorBlue</key><real>0.4</real><key>startColorAlpha</key><real>0.7</real>
+<key>finishColorRed</key><real>1</real><key>finishColorGreen</key><real>0.7</real>
+<key>finishColorBlue</key><real>0.4</real><key>finishColorAlpha</key><real>0.7</real>
+<key>textureFileName</key><string>ramp.png</string>
+</dict></plist>)");
+  struct Case {
+    const char* what;
+    Vec2 at;
+    bool inPanel;
+    uint64_t hash;
+  };
+  const Case cases[] = {
+      {"across the left edge", {-20, 50}, false, 0x65d02de994849da8ull},
+      {"off the top-left corner", {-38, 138}, false, 0xe25e3fb694a0ff88ull},
+      {"across the bottom edge", {60, -30}, false, 0x2aca183ab11b186bull},
+      {"wider than the canvas", {50, 50}, false, 0xbf3535e0eb76a077ull},
+      {"across a panel's window", {30, 40}, true, 0x3220262411a91ab2ull},
+      {"wholly off the canvas", {-200, 50}, false, 0xa827c55567e55c9bull},
+  };
+  uint64_t backdropOnly = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* layer = runLayer();
+    layer->addChild(dressed("back.png", {50, 50}, {.scaleX = 10, .scaleY = 10}));
+    if (!backdropOnly) {
+      draw();
+      backdropOnly = canvasHash();
+    }
+    auto* e = Emitter::create("big.plist");
+    ASSERT_TRUE(e->isValid());
+    e->setPosition(c.at);
+    if (c.inPanel) {
+      auto* panel = ScrollPanel::create();
+      panel->setContentSize({50, 40});
+      panel->setInnerContainerSize({50, 40});
+      panel->setPosition(20, 25);  // its window: x 20..70, y 25..65
+      panel->setScrollBarEnabled(false);
+      layer->addChild(panel);
+      e->setPosition(c.at.x - 20, c.at.y - 25);  // inner space starts at the window's corner
+      panel->addToInner(e);
+    } else {
+      layer->addChild(e);
+    }
+    frames(4);
+    ASSERT_GE(e->particles().size(), 3u);
+    draw();
+    uint64_t got = canvasHash();
+    EXPECT_EQ(got, c.hash) << "0x" << std::hex << got;
+    if (c.at.x < -100) {
+      EXPECT_EQ(got, backdropOnly);
+      EXPECT_EQ(canvas->scene().stats().particles, 0);
+    }
+    ctx->runner.shutdown();
+  }
 }
 
 }  // namespace
