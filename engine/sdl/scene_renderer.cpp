@@ -107,6 +107,43 @@ inline void blendTexel(uint32_t& pixel, uint32_t texel, const TintTables* tint) 
   pixel = ((sa + (ga >> 16)) << 24) | ((ga & 0xffu) << 8) | outRb;
 }
 
+// SDL's blend of a picture copied at its own size, untinted: each channel
+// moves (s - d) * a / 256 of the way, rounded down; clear texels leave the
+// pixel, opaque ones replace it.
+inline void blendCopied(uint32_t& pixel, const uint8_t* texel) {
+  const int a = texel[3];
+  if (a == 0) return;
+  if (a == 255) {
+    pixel = 0xff000000u | (uint32_t(texel[0]) << 16) | (uint32_t(texel[1]) << 8) | texel[2];
+    return;
+  }
+  const uint32_t d = pixel;
+  auto channel = [a](int s, int dc) { return uint32_t(dc + (((s - dc) * a) >> 8)); };
+  uint32_t r = channel(texel[0], int((d >> 16) & 0xffu));
+  uint32_t g = channel(texel[1], int((d >> 8) & 0xffu));
+  uint32_t b = channel(texel[2], int(d & 0xffu));
+  uint32_t alpha = uint32_t(a) + (((d >> 24) * uint32_t(255 - a)) >> 8);
+  pixel = (alpha << 24) | (r << 16) | (g << 8) | b;
+}
+
+// SDL's blend of a tinted or faded picture: the tint and fade applied, the
+// colour multiplied by its alpha, the pixel kept by the rest; every product
+// / 255 rounded.
+inline void blendModulated(uint32_t& pixel, const uint8_t* texel, const TintTables& tint) {
+  const uint32_t sa = tint.a[texel[3]];
+  uint32_t rb = (uint32_t(tint.r[texel[0]]) << 16) | tint.b[texel[2]];
+  uint32_t g = tint.g[texel[1]];
+  if (sa < 255) {
+    rb = div255Pair(rb * sa);
+    g = div255(g * sa);
+  }
+  const uint32_t d = pixel, keep = 255 - sa;
+  rb += div255Pair((d & 0x00ff00ffu) * keep);
+  g += div255(((d >> 8) & 0xffu) * keep);
+  uint32_t alpha = sa + div255((d >> 24) * keep);
+  pixel = (alpha << 24) | rb | (g << 8);
+}
+
 bool allPixelsOpaque(const std::vector<uint8_t>& rgba) {
   for (size_t i = 3; i < rgba.size(); i += 4)
     if (rgba[i] != 255) return false;
@@ -490,15 +527,19 @@ void SceneRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPi
     if ((toPixels.a < 0) != sprite.isFlippedX()) flip |= SDL_FLIP_HORIZONTAL;
     if ((toPixels.d > 0) != sprite.isFlippedY()) flip |= SDL_FLIP_VERTICAL;
     bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
-    if (plain && textures_.isOpaque(tex)) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(tex, color.a);
-    if (flip == SDL_FLIP_NONE)
-      SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-    else
-      SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
+    bool copy = plain && textures_.isOpaque(tex);  // a plain copy of rows: SDL's is as quick
+    if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    if (flip == SDL_FLIP_NONE && !copy && blendUnscaled(tex, dst, color)) {
+    } else {
+      SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+      SDL_SetTextureAlphaMod(tex, color.a);
+      if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+      else
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+      SDL_SetTextureColorMod(tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(tex, 255);
+    }
   } else if ((toPixels.b != 0 ||
               !copyRows(tex, pos, sprite.isFlippedX(), sprite.isFlippedY(), color)) &&
              !fillTurned(tex, pos, sprite.isFlippedX(), sprite.isFlippedY(), color)) {
@@ -515,6 +556,50 @@ void SceneRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPi
 void SceneRenderer::drawsInto(SDL_Surface* surface) {
   target_ = surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr;
   textures_.keepPixels(target_ != nullptr);
+}
+
+// An upright picture drawn at its own size, blended into the target surface
+// as SDL's software renderer blends it (the same rect, the same rounding),
+// without SDL's per-pixel format work. False when SDL would stretch it.
+bool SceneRenderer::blendUnscaled(SDL_Texture* tex, const SDL_FRect& dst, SDL_Color color) {
+  const TextureStore::Pixels* picture = target_ ? textures_.pixelsOf(tex) : nullptr;
+  if (!picture || picture->width <= 0 || picture->height <= 0) return false;
+  if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.w) ||
+      !std::isfinite(dst.h))
+    return false;
+  // SDL's software renderer cuts the rect's corner and size to whole pixels.
+  constexpr float kFarthest = 1 << 24;
+  if (std::fabs(dst.x) > kFarthest || std::fabs(dst.y) > kFarthest) return false;
+  SDL_Rect rect{int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1)};
+  if (rect.w != picture->width || rect.h != picture->height) return false;
+  SDL_Rect area{0, 0, target_->w, target_->h};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+  }
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&rect, &area, &shown)) return true;
+
+  SDL_RenderFlush(renderer_);  // what SDL has queued lies under this picture
+  if (SDL_MUSTLOCK(target_)) SDL_LockSurface(target_);
+  const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+  std::optional<TintTables> tables;
+  if (!plain) tables.emplace(color);
+  for (int y = shown.y; y < shown.y + shown.h; ++y) {
+    const uint8_t* texel =
+        picture->rgba.data() +
+        (size_t(y - rect.y) * size_t(picture->width) + size_t(shown.x - rect.x)) * 4;
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
+                                            size_t(y) * size_t(target_->pitch)) +
+                shown.x;
+    if (plain)
+      for (int i = 0; i < shown.w; ++i, texel += 4) blendCopied(row[i], texel);
+    else
+      for (int i = 0; i < shown.w; ++i, texel += 4) blendModulated(row[i], texel, *tables);
+  }
+  if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
+  return true;
 }
 
 // A turned (or skewed) picture filled pixel by pixel into the target surface:

@@ -122,6 +122,7 @@ class SceneRenderer {
  private:
   void drawNode(Node* node, const AffineTransform& parentToPixels, float parentOpacity);
   void drawSprite(const Sprite& sprite, const AffineTransform& toPixels, float opacity);
+  bool blendUnscaled(SDL_Texture* tex, const SDL_FRect& dst, SDL_Color color);
   bool fillTurned(SDL_Texture* tex, const SDL_FPoint (&pos)[4], bool flippedX, bool flippedY,
                   SDL_Color color);
   bool copyRows(SDL_Texture* tex, const SDL_FPoint (&pos)[4], bool flippedX, bool flippedY,

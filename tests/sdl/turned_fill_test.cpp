@@ -327,4 +327,63 @@ TEST_F(TurnedFillTest, ParticlesReachingPastTheCanvasKeepTheirExactPixels) {
   }
 }
 
+// The design space drawn 1:1, so that upright pictures land at their own size
+// and are blended by the renderer itself rather than by SDL.
+class UnscaledBlendTest : public TurnedFillTest {
+ protected:
+  void SetUp() override {
+    design = {150, 120};
+    TurnedFillTest::SetUp();
+    picture("clear.png", 30, 20, [](int x, int y) {
+      return SDL_Color{uint8_t(x * 8), uint8_t(y * 12), 200, uint8_t(x * 8 + y * 3)};
+    });
+  }
+  // The same frame drawn by SDL alone (a scene renderer that fills nothing itself).
+  uint64_t sdlOnlyHash() {
+    sdl::SceneRenderer sdlOnly(canvas->renderer());
+    sdlOnly.render(ctx->runner, screen);
+    return canvasHash();
+  }
+};
+
+TEST_F(UnscaledBlendTest, PicturesAtTheirOwnSizeBlendExactlyAsSdlBlendsThem) {
+  const PinnedCase cases[] = {
+      {"clear", "ramp.png", {60, 50}, {}, 0xb341174be7e42cbdull},
+      {"clear between pixels", "clear.png", {60.4f, 49.7f}, {}, 0x1e51924e7c1a402bull},
+      {"clear faded", "clear.png", {70.8f, 30.3f}, {.opacity = 130}, 0x90bbfdb953f9f8fcull},
+      {"clear tinted", "ramp.png", {40.5f, 80.5f}, {.tint = {153, 0, 76}}, 0xf8b5d4b2902f7b47ull},
+      {"clear tinted and faded",
+       "clear.png",
+       {90.2f, 60.9f},
+       {.tint = {250, 120, 30}, .opacity = 200},
+       0xd2d0c7eb81ed7a19ull},
+      {"opaque tinted",
+       "opaque.png",
+       {50.6f, 40.2f},
+       {.tint = {90, 200, 255}},
+       0x4b172f35863edd9bull},
+      {"opaque faded", "opaque.png", {20.3f, 70.6f}, {.opacity = 1}, 0x59535675e032c56dull},
+      {"across the left edge", "clear.png", {3.3f, 60.2f}, {.opacity = 240}, 0x755f20c7f56bc8c6ull},
+      {"across the top edge", "ramp.png", {80.6f, 115.4f}, {}, 0xcdbcbbe025d77721ull},
+      {"across the right and bottom edges",
+       "clear.png",
+       {143.7f, 4.6f},
+       {.tint = {200, 255, 100}},
+       0x39d273a7f8c3cc9aull},
+  };
+  for (const PinnedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* layer = runLayer();
+    layer->addChild(dressed("back.png", {75, 60}, {.scaleX = 15, .scaleY = 12}));
+    // A clear backdrop part too, so that the canvas's alpha is blended as well.
+    layer->addChild(dressed("ramp.png", {75, 60}, {.scaleX = 6, .scaleY = 7}));
+    layer->addChild(dressed(c.file, c.at, c.look));
+    draw();
+    uint64_t got = canvasHash();
+    EXPECT_EQ(got, c.hash) << "0x" << std::hex << got;
+    EXPECT_EQ(got, sdlOnlyHash());
+    ctx->runner.shutdown();
+  }
+}
+
 }  // namespace
