@@ -264,6 +264,7 @@ void TextureStore::clear() {
   for (auto& [path, tex] : textures_)
     if (tex) SDL_DestroyTexture(tex);
   textures_.clear();
+  stretched_.clear();
   opaque_.clear();
   shown_.clear();
   pixels_.clear();
@@ -330,6 +331,42 @@ SDL_Texture* TextureStore::get(const Texture& texture) {
   return tex;
 }
 
+const TextureStore::Pixels* TextureStore::stretched(SDL_Texture* texture, int w, int h) {
+  const Pixels* picture = pixelsOf(texture);
+  if (!picture || w <= 0 || h <= 0) return nullptr;
+  auto key = std::tuple(texture, w, h);
+  auto it = stretched_.find(key);
+  if (it != stretched_.end()) {
+    it->second.used = true;
+    return &it->second.pixels;
+  }
+  Pixels copy;
+  copy.width = w;
+  copy.height = h;
+  copy.rgba.resize(size_t(w) * size_t(h) * 4);
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(picture->rgba.data()), picture->width, picture->height, 32,
+      picture->width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* to =
+      SDL_CreateRGBSurfaceWithFormatFrom(copy.rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  bool ok = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(to);
+  if (!ok) return nullptr;
+  return &stretched_.emplace(key, Stretched{std::move(copy)}).first->second.pixels;
+}
+
+void TextureStore::beginFrame() {
+  for (auto it = stretched_.begin(); it != stretched_.end();) {
+    if (it->second.used) {
+      it->second.used = false;
+      ++it;
+    } else {
+      it = stretched_.erase(it);
+    }
+  }
+}
+
 SDL_Texture* TextureStore::checker() {
   if (checker_) return checker_;
   SDL_Surface* s =
@@ -393,6 +430,7 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::render(SceneRunner& runner, Size outputPixels) {
   stats_ = {};
+  textures_.beginFrame();
   SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
   SDL_RenderClear(renderer_);
 
@@ -529,7 +567,7 @@ void SceneRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPi
     bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
     bool copy = plain && textures_.isOpaque(tex);  // a plain copy of rows: SDL's is as quick
     if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    if (flip == SDL_FLIP_NONE && !copy && blendUnscaled(tex, dst, color)) {
+    if (flip == SDL_FLIP_NONE && !copy && blendUpright(tex, dst, color)) {
     } else {
       SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
       SDL_SetTextureAlphaMod(tex, color.a);
@@ -558,10 +596,12 @@ void SceneRenderer::drawsInto(SDL_Surface* surface) {
   textures_.keepPixels(target_ != nullptr);
 }
 
-// An upright picture drawn at its own size, blended into the target surface
-// as SDL's software renderer blends it (the same rect, the same rounding),
-// without SDL's per-pixel format work. False when SDL would stretch it.
-bool SceneRenderer::blendUnscaled(SDL_Texture* tex, const SDL_FRect& dst, SDL_Color color) {
+// An upright picture blended into the target surface as SDL's software
+// renderer blends it (the same rect, the same rounding), without SDL's
+// per-pixel format work. A stretched picture is stretched once, as SDL
+// stretches it, and kept while it is drawn at that size. False where SDL's
+// drawing would differ: a stretched picture cut by a panel's clip.
+bool SceneRenderer::blendUpright(SDL_Texture* tex, const SDL_FRect& dst, SDL_Color color) {
   const TextureStore::Pixels* picture = target_ ? textures_.pixelsOf(tex) : nullptr;
   if (!picture || picture->width <= 0 || picture->height <= 0) return false;
   if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.w) ||
@@ -569,9 +609,10 @@ bool SceneRenderer::blendUnscaled(SDL_Texture* tex, const SDL_FRect& dst, SDL_Co
     return false;
   // SDL's software renderer cuts the rect's corner and size to whole pixels.
   constexpr float kFarthest = 1 << 24;
-  if (std::fabs(dst.x) > kFarthest || std::fabs(dst.y) > kFarthest) return false;
+  if (std::fabs(dst.x) > kFarthest || std::fabs(dst.y) > kFarthest || dst.w > kFarthest ||
+      dst.h > kFarthest)
+    return false;
   SDL_Rect rect{int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1)};
-  if (rect.w != picture->width || rect.h != picture->height) return false;
   SDL_Rect area{0, 0, target_->w, target_->h};
   if (SDL_RenderIsClipEnabled(renderer_)) {
     SDL_Rect clip;
@@ -580,6 +621,15 @@ bool SceneRenderer::blendUnscaled(SDL_Texture* tex, const SDL_FRect& dst, SDL_Co
   }
   SDL_Rect shown;
   if (!SDL_IntersectRect(&rect, &area, &shown)) return true;
+  if (rect.w != picture->width || rect.h != picture->height) {
+    // SDL stretches a picture that reaches past the canvas whole and then
+    // clips it, but one inside the canvas cut by a clip it stretches cut.
+    bool withinCanvas = rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= target_->w &&
+                        rect.y + rect.h <= target_->h;
+    if (withinCanvas && !SDL_RectEquals(&shown, &rect)) return false;
+    picture = textures_.stretched(tex, rect.w, rect.h);
+    if (!picture) return false;
+  }
 
   SDL_RenderFlush(renderer_);  // what SDL has queued lies under this picture
   if (SDL_MUSTLOCK(target_)) SDL_LockSurface(target_);

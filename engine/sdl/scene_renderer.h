@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -52,6 +53,11 @@ class TextureStore {
     auto it = pixels_.find(texture);
     return it == pixels_.end() ? nullptr : &it->second;
   }
+  // The kept pixels stretched to w x h as SDL stretches a picture it draws
+  // smoothed (RGBA rows from the top); null without kept pixels. Copies not
+  // asked for since the last frame began are dropped.
+  const Pixels* stretched(SDL_Texture* texture, int w, int h);
+  void beginFrame();
   // The picture has no transparent pixel: drawn untinted and opaque, it needs no blending.
   bool isOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
   // The part of the picture the texture holds, as fractions of the picture
@@ -69,6 +75,11 @@ class TextureStore {
   std::map<SDL_Texture*, Pixels> pixels_;
   bool keepPixels_ = false;
   std::map<SDL_Texture*, SDL_FRect> shown_;
+  struct Stretched {
+    Pixels pixels;
+    bool used = true;  // since the frame began
+  };
+  std::map<std::tuple<SDL_Texture*, int, int>, Stretched> stretched_;
   SDL_Texture* checker_ = nullptr;
   SDL_Texture* softDot_ = nullptr;
 };
@@ -122,7 +133,7 @@ class SceneRenderer {
  private:
   void drawNode(Node* node, const AffineTransform& parentToPixels, float parentOpacity);
   void drawSprite(const Sprite& sprite, const AffineTransform& toPixels, float opacity);
-  bool blendUnscaled(SDL_Texture* tex, const SDL_FRect& dst, SDL_Color color);
+  bool blendUpright(SDL_Texture* tex, const SDL_FRect& dst, SDL_Color color);
   bool fillTurned(SDL_Texture* tex, const SDL_FPoint (&pos)[4], bool flippedX, bool flippedY,
                   SDL_Color color);
   bool copyRows(SDL_Texture* tex, const SDL_FPoint (&pos)[4], bool flippedX, bool flippedY,

@@ -328,8 +328,8 @@ TEST_F(TurnedFillTest, ParticlesReachingPastTheCanvasKeepTheirExactPixels) {
 }
 
 // The design space drawn 1:1, so that upright pictures land at their own size
-// and are blended by the renderer itself rather than by SDL.
-class UnscaledBlendTest : public TurnedFillTest {
+// (or as scaled); the renderer blends them itself rather than SDL.
+class UprightBlendTest : public TurnedFillTest {
  protected:
   void SetUp() override {
     design = {150, 120};
@@ -344,9 +344,25 @@ class UnscaledBlendTest : public TurnedFillTest {
     sdlOnly.render(ctx->runner, screen);
     return canvasHash();
   }
+  // Each picture over a backdrop with clear parts, so that the canvas's alpha
+  // is blended too: pinned, and the same as SDL draws it.
+  void expectAsSdl(std::span<const PinnedCase> cases) {
+    for (const PinnedCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      auto* layer = runLayer();
+      layer->addChild(dressed("back.png", {75, 60}, {.scaleX = 15, .scaleY = 12}));
+      layer->addChild(dressed("ramp.png", {75, 60}, {.scaleX = 6, .scaleY = 7}));
+      layer->addChild(dressed(c.file, c.at, c.look));
+      draw();
+      uint64_t got = canvasHash();
+      EXPECT_EQ(got, c.hash) << "0x" << std::hex << got;
+      EXPECT_EQ(got, sdlOnlyHash());
+      ctx->runner.shutdown();
+    }
+  }
 };
 
-TEST_F(UnscaledBlendTest, PicturesAtTheirOwnSizeBlendExactlyAsSdlBlendsThem) {
+TEST_F(UprightBlendTest, PicturesAtTheirOwnSizeBlendExactlyAsSdlBlendsThem) {
   const PinnedCase cases[] = {
       {"clear", "ramp.png", {60, 50}, {}, 0xb341174be7e42cbdull},
       {"clear between pixels", "clear.png", {60.4f, 49.7f}, {}, 0x1e51924e7c1a402bull},
@@ -371,13 +387,96 @@ TEST_F(UnscaledBlendTest, PicturesAtTheirOwnSizeBlendExactlyAsSdlBlendsThem) {
        {.tint = {200, 255, 100}},
        0x39d273a7f8c3cc9aull},
   };
-  for (const PinnedCase& c : cases) {
+  expectAsSdl(cases);
+}
+
+// Stretched or shrunk, each size is stretched once and kept; the clip of a
+// panel that cuts a stretched picture is left to SDL, which stretches it cut.
+TEST_F(UprightBlendTest, StretchedPicturesBlendExactlyAsSdlStretchesAndBlendsThem) {
+  const PinnedCase cases[] = {
+      {"clear enlarged",
+       "clear.png",
+       {60.4f, 50.2f},
+       {.scaleX = 2.3f, .scaleY = 1.6f},
+       0xed4c282566923182ull},
+      {"clear shrunk",
+       "ramp.png",
+       {40.7f, 70.1f},
+       {.scaleX = 0.4f, .scaleY = 0.4f},
+       0xba83cc2dd5802454ull},
+      {"clear shrunk and faded",
+       "clear.png",
+       {80.2f, 40.8f},
+       {.scaleX = 0.7f, .scaleY = 0.55f, .opacity = 130},
+       0x461fc29f26f07aa1ull},
+      {"clear enlarged and tinted",
+       "ramp.png",
+       {70.5f, 60.5f},
+       {.scaleX = 3.4f, .scaleY = 2.2f, .tint = {153, 0, 76}},
+       0x1eaf3bc9895b2555ull},
+      {"opaque enlarged, tinted and faded",
+       "opaque.png",
+       {50.3f, 60.6f},
+       {.scaleX = 2.5f, .scaleY = 1.2f, .tint = {255, 60, 130}, .opacity = 200},
+       0xcb4e59740233d0d8ull},
+      {"opaque shrunk and faded",
+       "opaque.png",
+       {30.9f, 30.4f},
+       {.scaleX = 0.6f, .scaleY = 0.8f, .opacity = 90},
+       0x551ba414424b9f3aull},
+      {"enlarged across the left edge",
+       "clear.png",
+       {10.6f, 60.3f},
+       {.scaleX = 2.5f, .scaleY = 2},
+       0xf7e8470eeca93596ull},
+      {"shrunk across the top edge",
+       "ramp.png",
+       {100.2f, 118.7f},
+       {.scaleX = 0.8f, .scaleY = 0.9f, .opacity = 220},
+       0x67c64a742368e267ull},
+      {"enlarged past every edge",
+       "ramp.png",
+       {75.5f, 60.5f},
+       {.scaleX = 8, .scaleY = 9, .tint = {100, 255, 200}},
+       0xcb4e15ea17c9c37eull},
+  };
+  expectAsSdl(cases);
+}
+
+TEST_F(UprightBlendTest, UprightPicturesInsideAPanelBlendExactlyAsSdlBlendsThem) {
+  // The panel's window is x 30..110, y 25..85; each picture reaches past it or lies inside.
+  struct Case {
+    const char* what;
+    const char* file;
+    Vec2 at;  // in the panel
+    Look look;
+    uint64_t hash;
+  };
+  const Case cases[] = {
+      {"at its own size, cut", "clear.png", {2.3f, 30.6f}, {.opacity = 200}, 0x8fa6b9c160d84d20ull},
+      {"enlarged, cut",
+       "ramp.png",
+       {70.4f, 50.2f},
+       {.scaleX = 2.4f, .scaleY = 1.7f},
+       0xf58e7f0f650096e0ull},
+      {"shrunk, inside",
+       "clear.png",
+       {40.6f, 30.3f},
+       {.scaleX = 0.8f, .scaleY = 0.7f},
+       0x1dc2c1c49e967d04ull},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto* layer = runLayer();
     layer->addChild(dressed("back.png", {75, 60}, {.scaleX = 15, .scaleY = 12}));
-    // A clear backdrop part too, so that the canvas's alpha is blended as well.
-    layer->addChild(dressed("ramp.png", {75, 60}, {.scaleX = 6, .scaleY = 7}));
-    layer->addChild(dressed(c.file, c.at, c.look));
+    auto* panel = ScrollPanel::create();
+    panel->setContentSize({80, 60});
+    panel->setInnerContainerSize({80, 60});
+    panel->setPosition(30, 35);
+    panel->setScrollBarEnabled(false);
+    layer->addChild(panel);
+    panel->addToInner(dressed(c.file, c.at, c.look));
+    frames(1);
     draw();
     uint64_t got = canvasHash();
     EXPECT_EQ(got, c.hash) << "0x" << std::hex << got;
