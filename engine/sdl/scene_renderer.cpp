@@ -107,32 +107,40 @@ inline void blendTexel(uint32_t& pixel, uint32_t texel, const TintTables* tint) 
   pixel = ((sa + (ga >> 16)) << 24) | ((ga & 0xffu) << 8) | outRb;
 }
 
-// SDL's blend of a picture copied at its own size, untinted: each channel
-// moves (s - d) * a / 256 of the way, rounded down; clear texels leave the
-// pixel, opaque ones replace it.
-inline void blendCopied(uint32_t& pixel, const uint8_t* texel) {
-  const int a = texel[3];
+// An opaque texel as the canvas's pixel: red and blue bytes swapped.
+inline uint32_t opaquePixel(uint32_t texel) {
+  return (texel & 0xff00ff00u) | ((texel & 0xffu) << 16) | ((texel >> 16) & 0xffu);
+}
+
+// SDL's blend of an untinted picture: each channel moves (s - d) * a / 256
+// of the way, rounded down; clear texels leave the pixel, opaque ones replace
+// it. The texel is its four bytes r, g, b, a read as one little-endian word.
+inline void blendCopied(uint32_t& pixel, uint32_t texel) {
+  const uint32_t a = texel >> 24;
   if (a == 0) return;
   if (a == 255) {
-    pixel = 0xff000000u | (uint32_t(texel[0]) << 16) | (uint32_t(texel[1]) << 8) | texel[2];
+    pixel = opaquePixel(texel);
     return;
   }
   const uint32_t d = pixel;
-  auto channel = [a](int s, int dc) { return uint32_t(dc + (((s - dc) * a) >> 8)); };
-  uint32_t r = channel(texel[0], int((d >> 16) & 0xffu));
-  uint32_t g = channel(texel[1], int((d >> 8) & 0xffu));
-  uint32_t b = channel(texel[2], int(d & 0xffu));
-  uint32_t alpha = uint32_t(a) + (((d >> 24) * uint32_t(255 - a)) >> 8);
+  auto channel = [a](uint32_t s, uint32_t dc) {
+    return uint32_t(int(dc) + ((int(s) - int(dc)) * int(a) >> 8));
+  };
+  uint32_t r = channel(texel & 0xffu, (d >> 16) & 0xffu);
+  uint32_t g = channel((texel >> 8) & 0xffu, (d >> 8) & 0xffu);
+  uint32_t b = channel((texel >> 16) & 0xffu, d & 0xffu);
+  uint32_t alpha = a + (((d >> 24) * (255 - a)) >> 8);
   pixel = (alpha << 24) | (r << 16) | (g << 8) | b;
 }
 
 // SDL's blend of a tinted or faded picture: the tint and fade applied, the
 // colour multiplied by its alpha, the pixel kept by the rest; every product
-// / 255 rounded.
-inline void blendModulated(uint32_t& pixel, const uint8_t* texel, const TintTables& tint) {
-  const uint32_t sa = tint.a[texel[3]];
-  uint32_t rb = (uint32_t(tint.r[texel[0]]) << 16) | tint.b[texel[2]];
-  uint32_t g = tint.g[texel[1]];
+// / 255 rounded. A texel that the fade leaves clear keeps the pixel as it is.
+inline void blendModulated(uint32_t& pixel, uint32_t texel, const TintTables& tint) {
+  const uint32_t sa = tint.a[texel >> 24];
+  if (sa == 0) return;
+  uint32_t rb = (uint32_t(tint.r[texel & 0xffu]) << 16) | tint.b[(texel >> 16) & 0xffu];
+  uint32_t g = tint.g[(texel >> 8) & 0xffu];
   if (sa < 255) {
     rb = div255Pair(rb * sa);
     g = div255(g * sa);
@@ -142,6 +150,37 @@ inline void blendModulated(uint32_t& pixel, const uint8_t* texel, const TintTabl
   g += div255(((d >> 8) & 0xffu) * keep);
   uint32_t alpha = sa + div255((d >> 24) * keep);
   pixel = (alpha << 24) | rb | (g << 8);
+}
+
+// A row of texels blended over a row of pixels, tinted by `tint` unless it is
+// null. Pictures are mostly wholly clear or wholly opaque, so texels are
+// looked at four at a time: four clear ones leave their pixels, four opaque
+// untinted ones replace them, and only the rest are blended one by one.
+void blendRow(uint32_t* row, const uint8_t* texels, int count, const TintTables* tint) {
+  auto blendOne = [tint](uint32_t& pixel, uint32_t texel) {
+    if (tint)
+      blendModulated(pixel, texel, *tint);
+    else
+      blendCopied(pixel, texel);
+  };
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    uint32_t four[4];
+    std::memcpy(four, texels + size_t(i) * 4, sizeof four);
+    uint32_t all = four[0] & four[1] & four[2] & four[3];
+    uint32_t any = four[0] | four[1] | four[2] | four[3];
+    if ((any >> 24) == 0) continue;
+    if (!tint && (all >> 24) == 255) {
+      for (int k = 0; k < 4; ++k) row[i + k] = opaquePixel(four[k]);
+      continue;
+    }
+    for (int k = 0; k < 4; ++k) blendOne(row[i + k], four[k]);
+  }
+  for (; i < count; ++i) {
+    uint32_t texel;
+    std::memcpy(&texel, texels + size_t(i) * 4, 4);
+    blendOne(row[i], texel);
+  }
 }
 
 bool allPixelsOpaque(const std::vector<uint8_t>& rgba) {
@@ -627,6 +666,12 @@ bool SceneRenderer::blendUpright(SDL_Texture* tex, const SDL_FRect& dst, SDL_Col
     bool withinCanvas = rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= target_->w &&
                         rect.y + rect.h <= target_->h;
     if (withinCanvas && !SDL_RectEquals(&shown, &rect)) return false;
+    // A copy far bigger than the canvas is not worth keeping: SDL's own
+    // drawing makes its stretch only for the frame.
+    constexpr size_t kMostCanvasesStretched = 4;
+    if (size_t(rect.w) * size_t(rect.h) >
+        kMostCanvasesStretched * size_t(target_->w) * size_t(target_->h))
+      return false;
     picture = textures_.stretched(tex, rect.w, rect.h);
     if (!picture) return false;
   }
@@ -643,10 +688,7 @@ bool SceneRenderer::blendUpright(SDL_Texture* tex, const SDL_FRect& dst, SDL_Col
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
                                             size_t(y) * size_t(target_->pitch)) +
                 shown.x;
-    if (plain)
-      for (int i = 0; i < shown.w; ++i, texel += 4) blendCopied(row[i], texel);
-    else
-      for (int i = 0; i < shown.w; ++i, texel += 4) blendModulated(row[i], texel, *tables);
+    blendRow(row, texel, shown.w, tables ? &*tables : nullptr);
   }
   if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
   return true;
