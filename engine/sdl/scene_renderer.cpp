@@ -641,7 +641,7 @@ void SceneRenderer::drawsInto(SDL_Surface* surface) {
 // stretches it, and kept while it is drawn at that size. False where SDL's
 // drawing would differ: a stretched picture cut by a panel's clip.
 bool SceneRenderer::blendUpright(SDL_Texture* tex, const SDL_FRect& dst, SDL_Color color) {
-  const TextureStore::Pixels* picture = target_ ? textures_.pixelsOf(tex) : nullptr;
+  const TextureStore::Pixels* picture = fillsItself() ? textures_.pixelsOf(tex) : nullptr;
   if (!picture || picture->width <= 0 || picture->height <= 0) return false;
   if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.w) ||
       !std::isfinite(dst.h))
@@ -699,7 +699,7 @@ bool SceneRenderer::blendUpright(SDL_Texture* tex, const SDL_FRect& dst, SDL_Col
 // blended in, as SDL's own filler does, without its per-pixel format work.
 bool SceneRenderer::fillTurned(SDL_Texture* tex, const SDL_FPoint (&pos)[4], bool flippedX,
                                bool flippedY, SDL_Color color) {
-  const TextureStore::Pixels* picture = target_ ? textures_.pixelsOf(tex) : nullptr;
+  const TextureStore::Pixels* picture = fillsItself() ? textures_.pixelsOf(tex) : nullptr;
   if (!picture || picture->width <= 0 || picture->height <= 0) return false;
   for (const SDL_FPoint& p : pos)
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return true;  // nowhere to be seen

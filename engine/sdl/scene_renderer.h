@@ -133,6 +133,9 @@ class SceneRenderer {
  private:
   void drawNode(Node* node, const AffineTransform& parentToPixels, float parentOpacity);
   void drawSprite(const Sprite& sprite, const AffineTransform& toPixels, float opacity);
+  // Drawing goes straight to the target surface (not to a fading scene's own
+  // texture), so the renderer may fill pictures there itself.
+  bool fillsItself() const { return target_ && !SDL_GetRenderTarget(renderer_); }
   bool blendUpright(SDL_Texture* tex, const SDL_FRect& dst, SDL_Color color);
   bool fillTurned(SDL_Texture* tex, const SDL_FPoint (&pos)[4], bool flippedX, bool flippedY,
                   SDL_Color color);

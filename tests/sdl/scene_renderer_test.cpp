@@ -599,13 +599,34 @@ TEST_F(RenderTest, TheSoftwareRendererFallsBackToTheNearestBlendMode) {
   EXPECT_TRUE(m == SDL_BLENDMODE_ADD || m == custom);
 }
 
+// The old scene fades as a whole, pictures the renderer fills itself (nearly
+// opaque, turned, mirrored) as much as those SDL copies.
 TEST_F(RenderTest, ACrossFadeLaysTheOldSceneOverTheNewOneFading) {
   solid("red.png", 100, 100, kRed);
   solid("blue.png", 100, 100, kBlue);
+  solid("nearly.png", 20, 20, {255, 0, 0, 254});
   auto* first = Scene::create();
   auto* a = Sprite::create("red.png");
   a->setPosition(50, 50);
   first->addChild(a);
+  struct Spot {
+    const char* what;
+    Vec2 at;
+    float rotation;
+    bool flipX;
+  };
+  const Spot spots[] = {
+      {"nearly opaque", {20, 20}, 0, false},
+      {"turned", {80, 20}, 30, false},
+      {"mirrored", {20, 80}, 0, true},
+  };
+  for (const Spot& spot : spots) {
+    auto* s = Sprite::create("nearly.png");
+    s->setPosition(spot.at.x, spot.at.y);
+    s->setRotation(spot.rotation);
+    s->setFlippedX(spot.flipX);
+    first->addChild(s);
+  }
   ctx->runner.runWithScene(first);
   frames(1);
   draw();
@@ -623,6 +644,12 @@ TEST_F(RenderTest, ACrossFadeLaysTheOldSceneOverTheNewOneFading) {
   SDL_Color mid = at(50, 50);
   EXPECT_NEAR(mid.r, 128, 16) << str(mid);
   EXPECT_NEAR(mid.b, 128, 16) << str(mid);
+  for (const Spot& spot : spots) {
+    SCOPED_TRACE(spot.what);
+    SDL_Color c = at(spot.at.x, spot.at.y);
+    EXPECT_NEAR(c.r, 128, 16) << str(c);
+    EXPECT_NEAR(c.b, 128, 16) << str(c);
+  }
   frames(40);
   ASSERT_FALSE(ctx->runner.isInTransition());
   draw();
