@@ -464,6 +464,11 @@ TEST_F(UprightBlendTest, UprightPicturesInsideAPanelBlendExactlyAsSdlBlendsThem)
        {40.6f, 30.3f},
        {.scaleX = 0.8f, .scaleY = 0.7f},
        0x1dc2c1c49e967d04ull},
+      {"enlarged past the canvas's edge, cut",
+       "ramp.png",
+       {-29.6f, 20.4f},
+       {.scaleX = 3, .scaleY = 2.5f, .opacity = 210},
+       0xfcf4bb6f7a3fe9beull},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
