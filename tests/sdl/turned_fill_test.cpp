@@ -77,11 +77,22 @@ class TurnedFillTest : public RenderTest {
       // A backdrop so that blending has something other than black to mix with.
       layer->addChild(dressed("back.png", {50, 50}, {.scaleX = 10, .scaleY = 10}));
       layer->addChild(dressed(c.file, c.at, c.look));
-      draw();
-      uint64_t got = canvasHash();
+      uint64_t got = drawnTwiceHash();
       EXPECT_EQ(got, c.hash) << "0x" << std::hex << got;
       ctx->runner.shutdown();
     }
+  }
+
+  // The hash of the frame drawn twice over: a stretched picture is stretched
+  // the first time and drawn from the kept copy the second, and both must
+  // give the same pixels.
+  uint64_t drawnTwiceHash() {
+    draw();
+    uint64_t first = canvasHash();
+    draw();
+    uint64_t again = canvasHash();
+    EXPECT_EQ(first, again) << "drawn again from the kept copies";
+    return again;
   }
 
   // FNV-1a over the canvas's pixels.
@@ -198,9 +209,8 @@ TEST_F(TurnedFillTest, TurnedAndMirroredPicturesInsideAPanelKeepTheirExactPixels
     layer->addChild(panel);
     panel->addToInner(dressed("ramp.png", {25, 20}, looks[i]));
     frames(1);
-    draw();
+    uint64_t got = drawnTwiceHash();
     EXPECT_EQ(canvas->scene().stats().clippedPanels, 1);
-    uint64_t got = canvasHash();
     EXPECT_EQ(got, hashes[i]) << "0x" << std::hex << got;
     ctx->runner.shutdown();
   }
@@ -353,8 +363,7 @@ class UprightBlendTest : public TurnedFillTest {
       layer->addChild(dressed("back.png", {75, 60}, {.scaleX = 15, .scaleY = 12}));
       layer->addChild(dressed("ramp.png", {75, 60}, {.scaleX = 6, .scaleY = 7}));
       layer->addChild(dressed(c.file, c.at, c.look));
-      draw();
-      uint64_t got = canvasHash();
+      uint64_t got = drawnTwiceHash();
       EXPECT_EQ(got, c.hash) << "0x" << std::hex << got;
       EXPECT_EQ(got, sdlOnlyHash());
       ctx->runner.shutdown();
@@ -482,8 +491,7 @@ TEST_F(UprightBlendTest, UprightPicturesInsideAPanelBlendExactlyAsSdlBlendsThem)
     layer->addChild(panel);
     panel->addToInner(dressed(c.file, c.at, c.look));
     frames(1);
-    draw();
-    uint64_t got = canvasHash();
+    uint64_t got = drawnTwiceHash();
     EXPECT_EQ(got, c.hash) << "0x" << std::hex << got;
     EXPECT_EQ(got, sdlOnlyHash());
     ctx->runner.shutdown();
