@@ -28,6 +28,9 @@ constexpr float kBarWidth = 4;
 constexpr float kBarMargin = 2;
 constexpr SDL_Color kBarColor{52, 65, 87, 150};
 
+// Rows of a particle reaching past the drawable area drawn under one clip.
+constexpr int kParticleBandRows = 32;
+
 uint8_t toByte(float unit) { return uint8_t(std::clamp(unit, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 SDL_FPoint toPoint(Vec2 v) { return {v.x, v.y}; }
@@ -903,12 +906,19 @@ void SceneRenderer::drawEmitter(const Emitter& emitter, const AffineTransform& t
     SDL_Color color{toByte(p.color[0] * tint.r / 255.0f), toByte(p.color[1] * tint.g / 255.0f),
                     toByte(p.color[2] * tint.b / 255.0f), toByte(p.color[3] * opacity)};
     if (reach == QuadReach::Cut) {
-      // SDL fills every pixel of a triangle's box that lies in the clip, so
-      // narrowing the clip to what shows changes no pixel, only the cost.
+      // SDL looks at every pixel of a triangle's box that lies in the clip,
+      // so narrowing the clip changes no pixel, only the cost. A tall part
+      // is drawn in bands, each clipped to the box of what shows in it, so
+      // that a slanting edge does not bring the whole box along.
       drawQueued();
-      appendQuad(vertices_, indices_, pos, uv, color);
-      SDL_RenderSetClipRect(renderer_, &box);
-      drawQueued();
+      for (int top = box.y; top < box.y + box.h; top += kParticleBandRows) {
+        SDL_Rect band{box.x, top, box.w, std::min(kParticleBandRows, box.y + box.h - top)};
+        SDL_Rect part = band;
+        if (quadReach(pos, band, &part) == QuadReach::Outside) continue;
+        appendQuad(vertices_, indices_, pos, uv, color);
+        SDL_RenderSetClipRect(renderer_, &part);
+        drawQueued();
+      }
       SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
     } else {
       appendQuad(vertices_, indices_, pos, uv, color);
