@@ -273,6 +273,14 @@ QuadReach quadReach(const SDL_FPoint (&quad)[4], const SDL_Rect& area, SDL_Rect*
   for (const SDL_FPoint& p : quad)
     inside = inside && p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
   if (inside) return QuadReach::Inside;
+  // Corners so far out that clipping them loses all precision: SDL is left
+  // the whole area to decide in.
+  constexpr float kFarthest = 1 << 24;
+  for (const SDL_FPoint& p : quad)
+    if (std::fabs(p.x) > kFarthest || std::fabs(p.y) > kFarthest) {
+      *box = area;
+      return QuadReach::Cut;
+    }
   // A pixel is filled when its centre is in the quad, so a margin of a pixel
   // around the area keeps every pixel that rounding could fill.
   constexpr float kMargin = 1;

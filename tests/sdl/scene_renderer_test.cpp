@@ -703,6 +703,10 @@ TEST(QuadReach, SaysWhetherAQuadIsOutsideInsideOrCutAndWhereItsPartLies) {
        sdl::QuadReach::Cut,
        {0, 0, 100, 80}},
       {"not a number", {{NAN, 0}, {10, 0}, {10, 10}, {0, 10}}, sdl::QuadReach::Outside, {}},
+      {"corners past float precision",
+       {{-1e30f, 1e30f}, {1e30f, 1e30f}, {1e30f, -1e30f}, {-1e30f, -1e30f}},
+       sdl::QuadReach::Cut,
+       {0, 0, 100, 80}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
