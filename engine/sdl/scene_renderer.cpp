@@ -472,7 +472,11 @@ SDL_BlendMode blendModeFor(SDL_Renderer* renderer, SDL_Texture* texture, int glS
 
 // --- SceneRenderer ---
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
+  SDL_RendererInfo info;
+  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+              (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SceneRenderer::~SceneRenderer() {
   if (fadeTarget_) SDL_DestroyTexture(fadeTarget_);
@@ -877,8 +881,10 @@ void SceneRenderer::drawEmitter(const Emitter& emitter, const AffineTransform& t
   const EmitterDescription& d = emitter.description();
   SDL_BlendMode mode = blendModeFor(renderer_, tex, d.blendSource, d.blendDestination);
   SDL_SetTextureBlendMode(tex, mode);
-  // Particles wholly inside the drawable area go to SDL together; one that
-  // reaches past its edge is drawn alone, clipped to the box of its part inside.
+  // Particles wholly outside the drawable area are skipped, and those inside
+  // go to SDL together. SDL's software filler pays for all of a triangle's
+  // box that is on screen, so there one that reaches past the area's edge
+  // is drawn alone, clipped to the box of its part inside.
   auto drawQueued = [&] {
     if (!indices_.empty())
       SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices_.data(),
@@ -913,7 +919,7 @@ void SceneRenderer::drawEmitter(const Emitter& emitter, const AffineTransform& t
     SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     SDL_Color color{toByte(p.color[0] * tint.r / 255.0f), toByte(p.color[1] * tint.g / 255.0f),
                     toByte(p.color[2] * tint.b / 255.0f), toByte(p.color[3] * opacity)};
-    if (reach == QuadReach::Cut) {
+    if (reach == QuadReach::Cut && software_) {
       // SDL looks at every pixel of a triangle's box that lies in the clip,
       // so narrowing the clip changes no pixel, only the cost. A tall part
       // is drawn in bands, each clipped to the box of what shows in it, so

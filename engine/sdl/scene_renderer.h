@@ -151,6 +151,7 @@ class SceneRenderer {
   void drawFadingScene(Node* scene, Size design, Size outputPixels, float opacity);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;          // SDL fills the triangles itself, pixel by pixel
   SDL_Surface* target_ = nullptr;  // set when drawing goes to a surface we may write
   TextureStore textures_;
   SDL_Color clear_{0, 0, 0, 255};
