@@ -28,6 +28,9 @@ constexpr float kBarWidth = 4;
 constexpr float kBarMargin = 2;
 constexpr SDL_Color kBarColor{52, 65, 87, 150};
 
+// Rows of a particle reaching past the drawable area drawn under one clip.
+constexpr int kParticleBandRows = 32;
+
 uint8_t toByte(float unit) { return uint8_t(std::clamp(unit, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 SDL_FPoint toPoint(Vec2 v) { return {v.x, v.y}; }
@@ -107,6 +110,82 @@ inline void blendTexel(uint32_t& pixel, uint32_t texel, const TintTables* tint) 
   pixel = ((sa + (ga >> 16)) << 24) | ((ga & 0xffu) << 8) | outRb;
 }
 
+// An opaque texel as the canvas's pixel: red and blue bytes swapped.
+inline uint32_t opaquePixel(uint32_t texel) {
+  return (texel & 0xff00ff00u) | ((texel & 0xffu) << 16) | ((texel >> 16) & 0xffu);
+}
+
+// SDL's blend of an untinted picture: each channel moves (s - d) * a / 256
+// of the way, rounded down; clear texels leave the pixel, opaque ones replace
+// it. The texel is its four bytes r, g, b, a read as one little-endian word.
+inline void blendCopied(uint32_t& pixel, uint32_t texel) {
+  const uint32_t a = texel >> 24;
+  if (a == 0) return;
+  if (a == 255) {
+    pixel = opaquePixel(texel);
+    return;
+  }
+  const uint32_t d = pixel;
+  auto channel = [a](uint32_t s, uint32_t dc) {
+    return uint32_t(int(dc) + ((int(s) - int(dc)) * int(a) >> 8));
+  };
+  uint32_t r = channel(texel & 0xffu, (d >> 16) & 0xffu);
+  uint32_t g = channel((texel >> 8) & 0xffu, (d >> 8) & 0xffu);
+  uint32_t b = channel((texel >> 16) & 0xffu, d & 0xffu);
+  uint32_t alpha = a + (((d >> 24) * (255 - a)) >> 8);
+  pixel = (alpha << 24) | (r << 16) | (g << 8) | b;
+}
+
+// SDL's blend of a tinted or faded picture: the tint and fade applied, the
+// colour multiplied by its alpha, the pixel kept by the rest; every product
+// / 255 rounded. A texel that the fade leaves clear keeps the pixel as it is.
+inline void blendModulated(uint32_t& pixel, uint32_t texel, const TintTables& tint) {
+  const uint32_t sa = tint.a[texel >> 24];
+  if (sa == 0) return;
+  uint32_t rb = (uint32_t(tint.r[texel & 0xffu]) << 16) | tint.b[(texel >> 16) & 0xffu];
+  uint32_t g = tint.g[(texel >> 8) & 0xffu];
+  if (sa < 255) {
+    rb = div255Pair(rb * sa);
+    g = div255(g * sa);
+  }
+  const uint32_t d = pixel, keep = 255 - sa;
+  rb += div255Pair((d & 0x00ff00ffu) * keep);
+  g += div255(((d >> 8) & 0xffu) * keep);
+  uint32_t alpha = sa + div255((d >> 24) * keep);
+  pixel = (alpha << 24) | rb | (g << 8);
+}
+
+// A row of texels blended over a row of pixels, tinted by `tint` unless it is
+// null. Pictures are mostly wholly clear or wholly opaque, so texels are
+// looked at four at a time: four clear ones leave their pixels, four opaque
+// untinted ones replace them, and only the rest are blended one by one.
+void blendRow(uint32_t* row, const uint8_t* texels, int count, const TintTables* tint) {
+  auto blendOne = [tint](uint32_t& pixel, uint32_t texel) {
+    if (tint)
+      blendModulated(pixel, texel, *tint);
+    else
+      blendCopied(pixel, texel);
+  };
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    uint32_t four[4];
+    std::memcpy(four, texels + size_t(i) * 4, sizeof four);
+    uint32_t all = four[0] & four[1] & four[2] & four[3];
+    uint32_t any = four[0] | four[1] | four[2] | four[3];
+    if ((any >> 24) == 0) continue;
+    if (!tint && (all >> 24) == 255) {
+      for (int k = 0; k < 4; ++k) row[i + k] = opaquePixel(four[k]);
+      continue;
+    }
+    for (int k = 0; k < 4; ++k) blendOne(row[i + k], four[k]);
+  }
+  for (; i < count; ++i) {
+    uint32_t texel;
+    std::memcpy(&texel, texels + size_t(i) * 4, 4);
+    blendOne(row[i], texel);
+  }
+}
+
 bool allPixelsOpaque(const std::vector<uint8_t>& rgba) {
   for (size_t i = 3; i < rgba.size(); i += 4)
     if (rgba[i] != 255) return false;
@@ -166,7 +245,66 @@ void appendQuad(std::vector<SDL_Vertex>& v, std::vector<int>& idx, const SDL_FPo
   }
 }
 
+// A quad (corners in order around it) clipped to one side of a line: the
+// points p with dot(p, n) <= limit are kept.
+std::vector<SDL_FPoint> clipToSide(const std::vector<SDL_FPoint>& in, SDL_FPoint n, float limit) {
+  std::vector<SDL_FPoint> out;
+  for (size_t i = 0; i < in.size(); ++i) {
+    SDL_FPoint a = in[i], b = in[(i + 1) % in.size()];
+    float da = a.x * n.x + a.y * n.y - limit, db = b.x * n.x + b.y * n.y - limit;
+    if (da <= 0) out.push_back(a);
+    if ((da < 0) != (db < 0) && da != db) {
+      float t = da / (da - db);
+      out.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
+    }
+  }
+  return out;
+}
+
 }  // namespace
+
+QuadReach quadReach(const SDL_FPoint (&quad)[4], const SDL_Rect& area, SDL_Rect* box) {
+  for (const SDL_FPoint& p : quad)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return QuadReach::Outside;
+  if (area.w <= 0 || area.h <= 0) return QuadReach::Outside;
+  const float x0 = float(area.x), y0 = float(area.y);
+  const float x1 = float(area.x + area.w), y1 = float(area.y + area.h);
+  bool inside = true;
+  for (const SDL_FPoint& p : quad)
+    inside = inside && p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
+  if (inside) return QuadReach::Inside;
+  // Corners so far out that clipping them loses all precision: SDL is left
+  // the whole area to decide in.
+  constexpr float kFarthest = 1 << 24;
+  for (const SDL_FPoint& p : quad)
+    if (std::fabs(p.x) > kFarthest || std::fabs(p.y) > kFarthest) {
+      *box = area;
+      return QuadReach::Cut;
+    }
+  // A pixel is filled when its centre is in the quad, so a margin of a pixel
+  // around the area keeps every pixel that rounding could fill.
+  constexpr float kMargin = 1;
+  std::vector<SDL_FPoint> part(std::begin(quad), std::end(quad));
+  part = clipToSide(part, {-1, 0}, -(x0 - kMargin));
+  part = clipToSide(part, {1, 0}, x1 + kMargin);
+  part = clipToSide(part, {0, -1}, -(y0 - kMargin));
+  part = clipToSide(part, {0, 1}, y1 + kMargin);
+  if (part.empty()) return QuadReach::Outside;
+  float minX = part[0].x, maxX = part[0].x, minY = part[0].y, maxY = part[0].y;
+  for (const SDL_FPoint& p : part) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  int bx0 = std::max(area.x, int(std::floor(minX)) - 1);
+  int by0 = std::max(area.y, int(std::floor(minY)) - 1);
+  int bx1 = std::min(area.x + area.w, int(std::ceil(maxX)) + 1);
+  int by1 = std::min(area.y + area.h, int(std::ceil(maxY)) + 1);
+  if (bx0 >= bx1 || by0 >= by1) return QuadReach::Outside;
+  *box = {bx0, by0, bx1 - bx0, by1 - by0};
+  return QuadReach::Cut;
+}
 
 // --- TextureStore ---
 
@@ -176,6 +314,7 @@ void TextureStore::clear() {
   for (auto& [path, tex] : textures_)
     if (tex) SDL_DestroyTexture(tex);
   textures_.clear();
+  stretched_.clear();
   opaque_.clear();
   shown_.clear();
   pixels_.clear();
@@ -242,6 +381,42 @@ SDL_Texture* TextureStore::get(const Texture& texture) {
   return tex;
 }
 
+const TextureStore::Pixels* TextureStore::stretched(SDL_Texture* texture, int w, int h) {
+  const Pixels* picture = pixelsOf(texture);
+  if (!picture || w <= 0 || h <= 0) return nullptr;
+  auto key = std::tuple(texture, w, h);
+  auto it = stretched_.find(key);
+  if (it != stretched_.end()) {
+    it->second.used = true;
+    return &it->second.pixels;
+  }
+  Pixels copy;
+  copy.width = w;
+  copy.height = h;
+  copy.rgba.resize(size_t(w) * size_t(h) * 4);
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(picture->rgba.data()), picture->width, picture->height, 32,
+      picture->width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* to =
+      SDL_CreateRGBSurfaceWithFormatFrom(copy.rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  bool ok = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(to);
+  if (!ok) return nullptr;
+  return &stretched_.emplace(key, Stretched{std::move(copy)}).first->second.pixels;
+}
+
+void TextureStore::beginFrame() {
+  for (auto it = stretched_.begin(); it != stretched_.end();) {
+    if (it->second.used) {
+      it->second.used = false;
+      ++it;
+    } else {
+      it = stretched_.erase(it);
+    }
+  }
+}
+
 SDL_Texture* TextureStore::checker() {
   if (checker_) return checker_;
   SDL_Surface* s =
@@ -297,7 +472,11 @@ SDL_BlendMode blendModeFor(SDL_Renderer* renderer, SDL_Texture* texture, int glS
 
 // --- SceneRenderer ---
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
+  SDL_RendererInfo info;
+  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+              (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SceneRenderer::~SceneRenderer() {
   if (fadeTarget_) SDL_DestroyTexture(fadeTarget_);
@@ -305,6 +484,7 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::render(SceneRunner& runner, Size outputPixels) {
   stats_ = {};
+  textures_.beginFrame();
   SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
   SDL_RenderClear(renderer_);
 
@@ -439,15 +619,19 @@ void SceneRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPi
     if ((toPixels.a < 0) != sprite.isFlippedX()) flip |= SDL_FLIP_HORIZONTAL;
     if ((toPixels.d > 0) != sprite.isFlippedY()) flip |= SDL_FLIP_VERTICAL;
     bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
-    if (plain && textures_.isOpaque(tex)) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(tex, color.a);
-    if (flip == SDL_FLIP_NONE)
-      SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-    else
-      SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
+    bool copy = plain && textures_.isOpaque(tex);  // a plain copy of rows: SDL's is as quick
+    if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    if (flip == SDL_FLIP_NONE && !copy && blendUpright(tex, dst, color)) {
+    } else {
+      SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+      SDL_SetTextureAlphaMod(tex, color.a);
+      if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+      else
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+      SDL_SetTextureColorMod(tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(tex, 255);
+    }
   } else if ((toPixels.b != 0 ||
               !copyRows(tex, pos, sprite.isFlippedX(), sprite.isFlippedY(), color)) &&
              !fillTurned(tex, pos, sprite.isFlippedX(), sprite.isFlippedY(), color)) {
@@ -466,12 +650,71 @@ void SceneRenderer::drawsInto(SDL_Surface* surface) {
   textures_.keepPixels(target_ != nullptr);
 }
 
+// An upright picture blended into the target surface as SDL's software
+// renderer blends it (the same rect, the same rounding), without SDL's
+// per-pixel format work. A stretched picture is stretched once, as SDL
+// stretches it, and kept while it is drawn at that size. False where SDL's
+// drawing would differ: a stretched picture cut by a panel's clip.
+bool SceneRenderer::blendUpright(SDL_Texture* tex, const SDL_FRect& dst, SDL_Color color) {
+  const TextureStore::Pixels* picture = fillsItself() ? textures_.pixelsOf(tex) : nullptr;
+  if (!picture || picture->width <= 0 || picture->height <= 0) return false;
+  if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.w) ||
+      !std::isfinite(dst.h))
+    return false;
+  // SDL's software renderer cuts the rect's corner and size to whole pixels.
+  constexpr float kFarthest = 1 << 24;
+  if (std::fabs(dst.x) > kFarthest || std::fabs(dst.y) > kFarthest || dst.w > kFarthest ||
+      dst.h > kFarthest)
+    return false;
+  SDL_Rect rect{int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1)};
+  SDL_Rect area{0, 0, target_->w, target_->h};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+  }
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&rect, &area, &shown)) return true;
+  if (rect.w != picture->width || rect.h != picture->height) {
+    // SDL stretches a picture that reaches past the canvas whole and then
+    // clips it, but one inside the canvas cut by a clip it stretches cut.
+    bool withinCanvas = rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= target_->w &&
+                        rect.y + rect.h <= target_->h;
+    if (withinCanvas && !SDL_RectEquals(&shown, &rect)) return false;
+    // A copy far bigger than the canvas is not worth keeping: SDL's own
+    // drawing makes its stretch only for the frame.
+    constexpr size_t kMostCanvasesStretched = 4;
+    if (size_t(rect.w) * size_t(rect.h) >
+        kMostCanvasesStretched * size_t(target_->w) * size_t(target_->h))
+      return false;
+    picture = textures_.stretched(tex, rect.w, rect.h);
+    if (!picture) return false;
+  }
+
+  SDL_RenderFlush(renderer_);  // what SDL has queued lies under this picture
+  if (SDL_MUSTLOCK(target_)) SDL_LockSurface(target_);
+  const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+  std::optional<TintTables> tables;
+  if (!plain) tables.emplace(color);
+  for (int y = shown.y; y < shown.y + shown.h; ++y) {
+    const uint8_t* texel =
+        picture->rgba.data() +
+        (size_t(y - rect.y) * size_t(picture->width) + size_t(shown.x - rect.x)) * 4;
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
+                                            size_t(y) * size_t(target_->pitch)) +
+                shown.x;
+    blendRow(row, texel, shown.w, tables ? &*tables : nullptr);
+  }
+  if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
+  return true;
+}
+
 // A turned (or skewed) picture filled pixel by pixel into the target surface:
 // each pixel's centre is taken back into the picture and its nearest texel
 // blended in, as SDL's own filler does, without its per-pixel format work.
 bool SceneRenderer::fillTurned(SDL_Texture* tex, const SDL_FPoint (&pos)[4], bool flippedX,
                                bool flippedY, SDL_Color color) {
-  const TextureStore::Pixels* picture = target_ ? textures_.pixelsOf(tex) : nullptr;
+  const TextureStore::Pixels* picture = fillsItself() ? textures_.pixelsOf(tex) : nullptr;
   if (!picture || picture->width <= 0 || picture->height <= 0) return false;
   for (const SDL_FPoint& p : pos)
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return true;  // nowhere to be seen
@@ -635,6 +878,21 @@ void SceneRenderer::drawEmitter(const Emitter& emitter, const AffineTransform& t
   SDL_Texture* tex = emitter.texture() ? textures_.get(*emitter.texture()) : nullptr;
   if (!tex) tex = textures_.softDot();
   if (!tex) return;
+  const EmitterDescription& d = emitter.description();
+  SDL_BlendMode mode = blendModeFor(renderer_, tex, d.blendSource, d.blendDestination);
+  SDL_SetTextureBlendMode(tex, mode);
+  // Particles wholly outside the drawable area are skipped, and those inside
+  // go to SDL together. SDL's software filler pays for all of a triangle's
+  // box that is on screen, so there one that reaches past the area's edge
+  // is drawn alone, clipped to the box of its part inside.
+  auto drawQueued = [&] {
+    if (!indices_.empty())
+      SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices_.data(),
+                         int(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+  };
+  const SDL_Rect area = drawableArea();
 
   vertices_.clear();
   indices_.clear();
@@ -655,18 +913,42 @@ void SceneRenderer::drawEmitter(const Emitter& emitter, const AffineTransform& t
     };
     SDL_FPoint pos[4] = {corner(left, bottom), corner(right, bottom), corner(right, top),
                          corner(left, top)};
+    SDL_Rect box;
+    QuadReach reach = quadReach(pos, area, &box);
+    if (reach == QuadReach::Outside) continue;
     SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     SDL_Color color{toByte(p.color[0] * tint.r / 255.0f), toByte(p.color[1] * tint.g / 255.0f),
                     toByte(p.color[2] * tint.b / 255.0f), toByte(p.color[3] * opacity)};
-    appendQuad(vertices_, indices_, pos, uv, color);
+    if (reach == QuadReach::Cut && software_) {
+      // SDL looks at every pixel of a triangle's box that lies in the clip,
+      // so narrowing the clip changes no pixel, only the cost. A tall part
+      // is drawn in bands, each clipped to the box of what shows in it, so
+      // that a slanting edge does not bring the whole box along.
+      drawQueued();
+      for (int top = box.y; top < box.y + box.h; top += kParticleBandRows) {
+        SDL_Rect band{box.x, top, box.w, std::min(kParticleBandRows, box.y + box.h - top)};
+        SDL_Rect part = band;
+        if (quadReach(pos, band, &part) == QuadReach::Outside) continue;
+        appendQuad(vertices_, indices_, pos, uv, color);
+        SDL_RenderSetClipRect(renderer_, &part);
+        drawQueued();
+      }
+      SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+    } else {
+      appendQuad(vertices_, indices_, pos, uv, color);
+    }
     ++stats_.particles;
   }
-  if (indices_.empty()) return;
-  const EmitterDescription& d = emitter.description();
-  SDL_BlendMode mode = blendModeFor(renderer_, tex, d.blendSource, d.blendDestination);
-  SDL_SetTextureBlendMode(tex, mode);
-  SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices_.data(),
-                     int(indices_.size()));
+  drawQueued();
+}
+
+SDL_Rect SceneRenderer::drawableArea() const {
+  SDL_Rect area{0, 0, int(std::lround(outputPixels_.width)),
+                int(std::lround(outputPixels_.height))};
+  if (target_) area = {0, 0, target_->w, target_->h};
+  SDL_Rect narrowed{0, 0, 0, 0};
+  if (!clips_.empty() && !SDL_IntersectRect(&area, &clips_.back(), &narrowed)) return narrowed;
+  return clips_.empty() ? area : narrowed;
 }
 
 void SceneRenderer::drawScrollBar(const ScrollPanel& panel, const AffineTransform& toPixels,

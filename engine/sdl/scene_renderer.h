@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -52,6 +53,11 @@ class TextureStore {
     auto it = pixels_.find(texture);
     return it == pixels_.end() ? nullptr : &it->second;
   }
+  // The kept pixels stretched to w x h as SDL stretches a picture it draws
+  // smoothed (RGBA rows from the top); null without kept pixels. Copies not
+  // asked for since the last frame began are dropped.
+  const Pixels* stretched(SDL_Texture* texture, int w, int h);
+  void beginFrame();
   // The picture has no transparent pixel: drawn untinted and opaque, it needs no blending.
   bool isOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
   // The part of the picture the texture holds, as fractions of the picture
@@ -69,6 +75,11 @@ class TextureStore {
   std::map<SDL_Texture*, Pixels> pixels_;
   bool keepPixels_ = false;
   std::map<SDL_Texture*, SDL_FRect> shown_;
+  struct Stretched {
+    Pixels pixels;
+    bool used = true;  // since the frame began
+  };
+  std::map<std::tuple<SDL_Texture*, int, int>, Stretched> stretched_;
   SDL_Texture* checker_ = nullptr;
   SDL_Texture* softDot_ = nullptr;
 };
@@ -88,6 +99,12 @@ struct RenderStats {
 // ordinary alpha blending).
 SDL_BlendMode blendModeFor(SDL_Renderer* renderer, SDL_Texture* texture, int glSource,
                            int glDestination);
+
+// How much of a quad (corners in order around it) lies in `area`: none of it,
+// all of it, or part, when `box` is set to the pixels of `area` that the part
+// could fill.
+enum class QuadReach { Outside, Inside, Cut };
+QuadReach quadReach(const SDL_FPoint (&quad)[4], const SDL_Rect& area, SDL_Rect* box);
 
 class SceneRenderer {
  public:
@@ -116,11 +133,17 @@ class SceneRenderer {
  private:
   void drawNode(Node* node, const AffineTransform& parentToPixels, float parentOpacity);
   void drawSprite(const Sprite& sprite, const AffineTransform& toPixels, float opacity);
+  // Drawing goes straight to the target surface (not to a fading scene's own
+  // texture), so the renderer may fill pictures there itself.
+  bool fillsItself() const { return target_ && !SDL_GetRenderTarget(renderer_); }
+  bool blendUpright(SDL_Texture* tex, const SDL_FRect& dst, SDL_Color color);
   bool fillTurned(SDL_Texture* tex, const SDL_FPoint (&pos)[4], bool flippedX, bool flippedY,
                   SDL_Color color);
   bool copyRows(SDL_Texture* tex, const SDL_FPoint (&pos)[4], bool flippedX, bool flippedY,
                 SDL_Color color);
   void drawEmitter(const Emitter& emitter, const AffineTransform& toPixels, float opacity);
+  // The output's pixels, narrowed to the clip of the panel being drawn.
+  SDL_Rect drawableArea() const;
   void drawScrollBar(const ScrollPanel& panel, const AffineTransform& toPixels, float opacity);
   // Narrows the clip to the panel's box; false when nothing of it is on screen.
   bool pushClip(const ScrollPanel& panel, const AffineTransform& toPixels);
@@ -128,6 +151,7 @@ class SceneRenderer {
   void drawFadingScene(Node* scene, Size design, Size outputPixels, float opacity);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;          // SDL fills the triangles itself, pixel by pixel
   SDL_Surface* target_ = nullptr;  // set when drawing goes to a surface we may write
   TextureStore textures_;
   SDL_Color clear_{0, 0, 0, 255};

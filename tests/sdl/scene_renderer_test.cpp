@@ -599,13 +599,34 @@ TEST_F(RenderTest, TheSoftwareRendererFallsBackToTheNearestBlendMode) {
   EXPECT_TRUE(m == SDL_BLENDMODE_ADD || m == custom);
 }
 
+// The old scene fades as a whole, pictures the renderer fills itself (nearly
+// opaque, turned, mirrored) as much as those SDL copies.
 TEST_F(RenderTest, ACrossFadeLaysTheOldSceneOverTheNewOneFading) {
   solid("red.png", 100, 100, kRed);
   solid("blue.png", 100, 100, kBlue);
+  solid("nearly.png", 20, 20, {255, 0, 0, 254});
   auto* first = Scene::create();
   auto* a = Sprite::create("red.png");
   a->setPosition(50, 50);
   first->addChild(a);
+  struct Spot {
+    const char* what;
+    Vec2 at;
+    float rotation;
+    bool flipX;
+  };
+  const Spot spots[] = {
+      {"nearly opaque", {20, 20}, 0, false},
+      {"turned", {80, 20}, 30, false},
+      {"mirrored", {20, 80}, 0, true},
+  };
+  for (const Spot& spot : spots) {
+    auto* s = Sprite::create("nearly.png");
+    s->setPosition(spot.at.x, spot.at.y);
+    s->setRotation(spot.rotation);
+    s->setFlippedX(spot.flipX);
+    first->addChild(s);
+  }
   ctx->runner.runWithScene(first);
   frames(1);
   draw();
@@ -623,6 +644,12 @@ TEST_F(RenderTest, ACrossFadeLaysTheOldSceneOverTheNewOneFading) {
   SDL_Color mid = at(50, 50);
   EXPECT_NEAR(mid.r, 128, 16) << str(mid);
   EXPECT_NEAR(mid.b, 128, 16) << str(mid);
+  for (const Spot& spot : spots) {
+    SCOPED_TRACE(spot.what);
+    SDL_Color c = at(spot.at.x, spot.at.y);
+    EXPECT_NEAR(c.r, 128, 16) << str(c);
+    EXPECT_NEAR(c.b, 128, 16) << str(c);
+  }
   frames(40);
   ASSERT_FALSE(ctx->runner.isInTransition());
   draw();
@@ -647,6 +674,50 @@ TEST_F(RenderTest, TexturesAreLoadedOncePerFile) {
   draw();
   EXPECT_EQ(canvas->scene().textures().size(), 1u);
   EXPECT_EQ(canvas->scene().stats().sprites, 5);
+}
+
+// What of a particle's quad lies in the drawable area decides whether it is
+// skipped, drawn with the others, or drawn alone clipped to the box of its part.
+TEST(QuadReach, SaysWhetherAQuadIsOutsideInsideOrCutAndWhereItsPartLies) {
+  const SDL_Rect area{0, 0, 100, 80};
+  struct Case {
+    const char* what;
+    SDL_FPoint quad[4];
+    sdl::QuadReach reach;
+    SDL_Rect box;  // for a cut quad
+  };
+  const Case cases[] = {
+      {"inside", {{10, 70}, {40, 70}, {40, 20}, {10, 20}}, sdl::QuadReach::Inside, {}},
+      {"left of it", {{-50, 70}, {-5, 70}, {-5, 20}, {-50, 20}}, sdl::QuadReach::Outside, {}},
+      // A diamond whose box overlaps the area's corner, while the diamond itself misses it.
+      {"a diamond beside the corner",
+       {{-90, -40}, {-40, -90}, {10, -40}, {-40, 10}},
+       sdl::QuadReach::Outside,
+       {}},
+      {"across the right edge",
+       {{80, 50}, {130, 50}, {130, 30}, {80, 30}},
+       sdl::QuadReach::Cut,
+       {79, 29, 21, 22}},
+      {"around it all",
+       {{-500, 500}, {500, 500}, {500, -500}, {-500, -500}},
+       sdl::QuadReach::Cut,
+       {0, 0, 100, 80}},
+      {"not a number", {{NAN, 0}, {10, 0}, {10, 10}, {0, 10}}, sdl::QuadReach::Outside, {}},
+      {"corners past float precision",
+       {{-1e30f, 1e30f}, {1e30f, 1e30f}, {1e30f, -1e30f}, {-1e30f, -1e30f}},
+       sdl::QuadReach::Cut,
+       {0, 0, 100, 80}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SDL_Rect box{-1, -1, -1, -1};
+    EXPECT_EQ(sdl::quadReach(c.quad, area, &box), c.reach);
+    if (c.reach != sdl::QuadReach::Cut) continue;
+    EXPECT_EQ(box.x, c.box.x);
+    EXPECT_EQ(box.y, c.box.y);
+    EXPECT_EQ(box.w, c.box.w);
+    EXPECT_EQ(box.h, c.box.h);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "engine/core/emitter.h"
 #include "engine/core/scroll_panel.h"
 #include "engine/sdl/scene_renderer.h"
 #include "render_fixture.h"
@@ -76,11 +77,22 @@ class TurnedFillTest : public RenderTest {
       // A backdrop so that blending has something other than black to mix with.
       layer->addChild(dressed("back.png", {50, 50}, {.scaleX = 10, .scaleY = 10}));
       layer->addChild(dressed(c.file, c.at, c.look));
-      draw();
-      uint64_t got = canvasHash();
+      uint64_t got = drawnTwiceHash();
       EXPECT_EQ(got, c.hash) << "0x" << std::hex << got;
       ctx->runner.shutdown();
     }
+  }
+
+  // The hash of the frame drawn twice over: a stretched picture is stretched
+  // the first time and drawn from the kept copy the second, and both must
+  // give the same pixels.
+  uint64_t drawnTwiceHash() {
+    draw();
+    uint64_t first = canvasHash();
+    draw();
+    uint64_t again = canvasHash();
+    EXPECT_EQ(first, again) << "drawn again from the kept copies";
+    return again;
   }
 
   // FNV-1a over the canvas's pixels.
@@ -197,9 +209,8 @@ TEST_F(TurnedFillTest, TurnedAndMirroredPicturesInsideAPanelKeepTheirExactPixels
     layer->addChild(panel);
     panel->addToInner(dressed("ramp.png", {25, 20}, looks[i]));
     frames(1);
-    draw();
+    uint64_t got = drawnTwiceHash();
     EXPECT_EQ(canvas->scene().stats().clippedPanels, 1);
-    uint64_t got = canvasHash();
     EXPECT_EQ(got, hashes[i]) << "0x" << std::hex << got;
     ctx->runner.shutdown();
   }
@@ -256,6 +267,235 @@ TEST_F(TurnedFillTest, UprightPicturesKeepTheirExactPixels) {
        0x9ca9edcdbed6365eull},
   };
   expectPinned(cases);
+}
+
+// Particles reaching past the canvas (or a panel's window) are drawn clipped
+// to what shows; pinned to the pixels they gave drawn whole, and one wholly
+// outside draws nothing at all.
+TEST_F(TurnedFillTest, ParticlesReachingPastTheCanvasKeepTheirExactPixels) {
+  // Big particles one a frame, turned differently, never moving.
+  file("big.plist", R"(<plist><dict>
+<key>maxParticles</key><integer>6</integer>
+<key>particleLifespan</key><real>0.1</real>
+<key>startParticleSize</key><real>120</real>
+<key>rotationStart</key><real>40</real><key>rotationStartVariance</key><real>40</real>
+<key>rotationEnd</key><real>40</real><key>rotationEndVariance</key><real>40</real>
+<key>startColorRed</key><real>1</real><key>startColorGreen</key><real>0.7</real>
+<key>startColorBlue</key><real>0.4</real><key>startColorAlpha</key><real>0.7</real>
+<key>finishColorRed</key><real>1</real><key>finishColorGreen</key><real>0.7</real>
+<key>finishColorBlue</key><real>0.4</real><key>finishColorAlpha</key><real>0.7</real>
+<key>textureFileName</key><string>ramp.png</string>
+</dict></plist>)");
+  struct Case {
+    const char* what;
+    Vec2 at;
+    bool inPanel;
+    uint64_t hash;
+  };
+  const Case cases[] = {
+      {"across the left edge", {-20, 50}, false, 0x65d02de994849da8ull},
+      {"off the top-left corner", {-38, 138}, false, 0xe25e3fb694a0ff88ull},
+      {"across the bottom edge", {60, -30}, false, 0x2aca183ab11b186bull},
+      {"wider than the canvas", {50, 50}, false, 0xbf3535e0eb76a077ull},
+      {"across a panel's window", {30, 40}, true, 0x3220262411a91ab2ull},
+      {"wholly off the canvas", {-200, 50}, false, 0xa827c55567e55c9bull},
+  };
+  uint64_t backdropOnly = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* layer = runLayer();
+    layer->addChild(dressed("back.png", {50, 50}, {.scaleX = 10, .scaleY = 10}));
+    if (!backdropOnly) {
+      draw();
+      backdropOnly = canvasHash();
+    }
+    auto* e = Emitter::create("big.plist");
+    ASSERT_TRUE(e->isValid());
+    e->setPosition(c.at);
+    if (c.inPanel) {
+      auto* panel = ScrollPanel::create();
+      panel->setContentSize({50, 40});
+      panel->setInnerContainerSize({50, 40});
+      panel->setPosition(20, 25);  // its window: x 20..70, y 25..65
+      panel->setScrollBarEnabled(false);
+      layer->addChild(panel);
+      e->setPosition(c.at.x - 20, c.at.y - 25);  // inner space starts at the window's corner
+      panel->addToInner(e);
+    } else {
+      layer->addChild(e);
+    }
+    frames(4);
+    ASSERT_GE(e->particles().size(), 3u);
+    draw();
+    uint64_t got = canvasHash();
+    EXPECT_EQ(got, c.hash) << "0x" << std::hex << got;
+    if (c.at.x < -100) {
+      EXPECT_EQ(got, backdropOnly);
+      EXPECT_EQ(canvas->scene().stats().particles, 0);
+    }
+    ctx->runner.shutdown();
+  }
+}
+
+// The design space drawn 1:1, so that upright pictures land at their own size
+// (or as scaled); the renderer blends them itself rather than SDL.
+class UprightBlendTest : public TurnedFillTest {
+ protected:
+  void SetUp() override {
+    design = {150, 120};
+    TurnedFillTest::SetUp();
+    picture("clear.png", 30, 20, [](int x, int y) {
+      return SDL_Color{uint8_t(x * 8), uint8_t(y * 12), 200, uint8_t(x * 8 + y * 3)};
+    });
+  }
+  // The same frame drawn by SDL alone (a scene renderer that fills nothing itself).
+  uint64_t sdlOnlyHash() {
+    sdl::SceneRenderer sdlOnly(canvas->renderer());
+    sdlOnly.render(ctx->runner, screen);
+    return canvasHash();
+  }
+  // Each picture over a backdrop with clear parts, so that the canvas's alpha
+  // is blended too: pinned, and the same as SDL draws it.
+  void expectAsSdl(std::span<const PinnedCase> cases) {
+    for (const PinnedCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      auto* layer = runLayer();
+      layer->addChild(dressed("back.png", {75, 60}, {.scaleX = 15, .scaleY = 12}));
+      layer->addChild(dressed("ramp.png", {75, 60}, {.scaleX = 6, .scaleY = 7}));
+      layer->addChild(dressed(c.file, c.at, c.look));
+      uint64_t got = drawnTwiceHash();
+      EXPECT_EQ(got, c.hash) << "0x" << std::hex << got;
+      EXPECT_EQ(got, sdlOnlyHash());
+      ctx->runner.shutdown();
+    }
+  }
+};
+
+TEST_F(UprightBlendTest, PicturesAtTheirOwnSizeBlendExactlyAsSdlBlendsThem) {
+  const PinnedCase cases[] = {
+      {"clear", "ramp.png", {60, 50}, {}, 0xb341174be7e42cbdull},
+      {"clear between pixels", "clear.png", {60.4f, 49.7f}, {}, 0x1e51924e7c1a402bull},
+      {"clear faded", "clear.png", {70.8f, 30.3f}, {.opacity = 130}, 0x90bbfdb953f9f8fcull},
+      {"clear tinted", "ramp.png", {40.5f, 80.5f}, {.tint = {153, 0, 76}}, 0xf8b5d4b2902f7b47ull},
+      {"clear tinted and faded",
+       "clear.png",
+       {90.2f, 60.9f},
+       {.tint = {250, 120, 30}, .opacity = 200},
+       0xd2d0c7eb81ed7a19ull},
+      {"opaque tinted",
+       "opaque.png",
+       {50.6f, 40.2f},
+       {.tint = {90, 200, 255}},
+       0x4b172f35863edd9bull},
+      {"opaque faded", "opaque.png", {20.3f, 70.6f}, {.opacity = 1}, 0x59535675e032c56dull},
+      {"across the left edge", "clear.png", {3.3f, 60.2f}, {.opacity = 240}, 0x755f20c7f56bc8c6ull},
+      {"across the top edge", "ramp.png", {80.6f, 115.4f}, {}, 0xcdbcbbe025d77721ull},
+      {"across the right and bottom edges",
+       "clear.png",
+       {143.7f, 4.6f},
+       {.tint = {200, 255, 100}},
+       0x39d273a7f8c3cc9aull},
+  };
+  expectAsSdl(cases);
+}
+
+// Stretched or shrunk, each size is stretched once and kept; the clip of a
+// panel that cuts a stretched picture is left to SDL, which stretches it cut.
+TEST_F(UprightBlendTest, StretchedPicturesBlendExactlyAsSdlStretchesAndBlendsThem) {
+  const PinnedCase cases[] = {
+      {"clear enlarged",
+       "clear.png",
+       {60.4f, 50.2f},
+       {.scaleX = 2.3f, .scaleY = 1.6f},
+       0xed4c282566923182ull},
+      {"clear shrunk",
+       "ramp.png",
+       {40.7f, 70.1f},
+       {.scaleX = 0.4f, .scaleY = 0.4f},
+       0xba83cc2dd5802454ull},
+      {"clear shrunk and faded",
+       "clear.png",
+       {80.2f, 40.8f},
+       {.scaleX = 0.7f, .scaleY = 0.55f, .opacity = 130},
+       0x461fc29f26f07aa1ull},
+      {"clear enlarged and tinted",
+       "ramp.png",
+       {70.5f, 60.5f},
+       {.scaleX = 3.4f, .scaleY = 2.2f, .tint = {153, 0, 76}},
+       0x1eaf3bc9895b2555ull},
+      {"opaque enlarged, tinted and faded",
+       "opaque.png",
+       {50.3f, 60.6f},
+       {.scaleX = 2.5f, .scaleY = 1.2f, .tint = {255, 60, 130}, .opacity = 200},
+       0xcb4e59740233d0d8ull},
+      {"opaque shrunk and faded",
+       "opaque.png",
+       {30.9f, 30.4f},
+       {.scaleX = 0.6f, .scaleY = 0.8f, .opacity = 90},
+       0x551ba414424b9f3aull},
+      {"enlarged across the left edge",
+       "clear.png",
+       {10.6f, 60.3f},
+       {.scaleX = 2.5f, .scaleY = 2},
+       0xf7e8470eeca93596ull},
+      {"shrunk across the top edge",
+       "ramp.png",
+       {100.2f, 118.7f},
+       {.scaleX = 0.8f, .scaleY = 0.9f, .opacity = 220},
+       0x67c64a742368e267ull},
+      {"enlarged past every edge",
+       "ramp.png",
+       {75.5f, 60.5f},
+       {.scaleX = 8, .scaleY = 9, .tint = {100, 255, 200}},
+       0xcb4e15ea17c9c37eull},
+  };
+  expectAsSdl(cases);
+}
+
+TEST_F(UprightBlendTest, UprightPicturesInsideAPanelBlendExactlyAsSdlBlendsThem) {
+  // The panel's window is x 30..110, y 25..85; each picture reaches past it or lies inside.
+  struct Case {
+    const char* what;
+    const char* file;
+    Vec2 at;  // in the panel
+    Look look;
+    uint64_t hash;
+  };
+  const Case cases[] = {
+      {"at its own size, cut", "clear.png", {2.3f, 30.6f}, {.opacity = 200}, 0x8fa6b9c160d84d20ull},
+      {"enlarged, cut",
+       "ramp.png",
+       {70.4f, 50.2f},
+       {.scaleX = 2.4f, .scaleY = 1.7f},
+       0xf58e7f0f650096e0ull},
+      {"shrunk, inside",
+       "clear.png",
+       {40.6f, 30.3f},
+       {.scaleX = 0.8f, .scaleY = 0.7f},
+       0x1dc2c1c49e967d04ull},
+      {"enlarged past the canvas's edge, cut",
+       "ramp.png",
+       {-29.6f, 20.4f},
+       {.scaleX = 3, .scaleY = 2.5f, .opacity = 210},
+       0xfcf4bb6f7a3fe9beull},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* layer = runLayer();
+    layer->addChild(dressed("back.png", {75, 60}, {.scaleX = 15, .scaleY = 12}));
+    auto* panel = ScrollPanel::create();
+    panel->setContentSize({80, 60});
+    panel->setInnerContainerSize({80, 60});
+    panel->setPosition(30, 35);
+    panel->setScrollBarEnabled(false);
+    layer->addChild(panel);
+    panel->addToInner(dressed(c.file, c.at, c.look));
+    frames(1);
+    uint64_t got = drawnTwiceHash();
+    EXPECT_EQ(got, c.hash) << "0x" << std::hex << got;
+    EXPECT_EQ(got, sdlOnlyHash());
+    ctx->runner.shutdown();
+  }
 }
 
 }  // namespace
