@@ -144,6 +144,18 @@ class ValueReader {
 
 }  // namespace
 
+int EmitterDescription::mostLiveParticles() const {
+  // A particle is born at most this large and ends at most that large (sizes
+  // below zero draw nothing).
+  auto largest = [](float size, float variance) {
+    return std::clamp(size + std::fabs(variance), 0.0f, kLargestParticleSize);
+  };
+  float born = largest(startSize, startSizeVariance);
+  float side = finishSize < 0 ? born : std::max(born, largest(finishSize, finishSizeVariance));
+  if (side * side * float(kMostLiveParticles) <= kMostParticleArea) return kMostLiveParticles;
+  return std::max(1, int(kMostParticleArea / (side * side)));
+}
+
 std::optional<EmitterDescription> parseEmitterDescription(const std::string& xml,
                                                           std::string* error,
                                                           std::vector<std::string>* warnings) {
@@ -196,8 +208,10 @@ std::optional<EmitterDescription> parseEmitterDescription(const std::string& xml
     read.number("finishColor" + c, d.finishColor[i]);
     read.number("finishColorVariance" + c, d.finishColorVariance[i]);
   }
-  read.integerAtMost("maxParticles", d.maxParticles, 0, Bounds::kMostParticles,
-                     Bounds::kMostLiveParticles, "past the most live particles");
+  int most = d.mostLiveParticles();
+  read.integerAtMost("maxParticles", d.maxParticles, 0, Bounds::kMostParticles, most,
+                     most < Bounds::kMostLiveParticles ? "past what particles this large may cover"
+                                                       : "past the most live particles");
   // GL blend factors are small enumerants; anything else is no factor at all.
   read.integer("blendFuncSource", d.blendSource, 0, 0xFFFF);
   read.integer("blendFuncDestination", d.blendDestination, 0, 0xFFFF);

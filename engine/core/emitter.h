@@ -24,6 +24,12 @@ struct EmitterDescription {
   static constexpr float kLargestParticleSize = 128;  // sizes and their variances
   // With the count, bounds births (and deaths) to 20000 a second.
   static constexpr float kShortestLifespan = 0.05f;
+  // What its particles may cover at once, each at its largest (square points,
+  // some six screens): the count is lowered to fit. Four times the game's
+  // largest effect, 160 sparkles up to 76 points across.
+  static constexpr float kMostParticleArea = 4'000'000;
+  // The most live particles a description of these sizes may have.
+  int mostLiveParticles() const;
   float duration = -1;  // -1: emits forever
   int maxParticles = 0;
   float lifespan = 1, lifespanVariance = 0;

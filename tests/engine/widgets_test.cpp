@@ -505,6 +505,56 @@ TEST_F(EmitterTest, AValuePastWhatAnEmitterMayCostIsTakenAtTheBound) {
   }
 }
 
+// Many large particles are fewer particles: the count is lowered so that
+// all of them at their largest cover no more than the bound, with one line
+// for the count however far past both bounds it was.
+TEST_F(EmitterTest, ManyLargeParticlesAreFewer) {
+  using D = EmitterDescription;
+  struct Case {
+    int count;
+    const char* start;
+    const char* startVariance;
+    const char* finish;  // null: keeps the start size
+    int expected;
+    const char* said;  // null: taken as it is, without a line
+  };
+  const Case cases[] = {
+      {1000, "128", "0", nullptr, 244, "is 1000, past what particles this large may cover"},
+      {100000, "2000", "0", nullptr, 244, "is 100000, past what particles this large may cover"},
+      {1000, "60", "-4", nullptr, 976, "is 1000, past what particles this large may cover"},
+      {1000, "10", "0", "128", 244, "is 1000, past what particles this large may cover"},
+      {1000, "63", "0", "-5", 1000, nullptr},
+      {1000, "-200", "0", "0", 1000, nullptr},  // draws nothing, costs nothing
+  };
+  picture("dot.png", 8, 8);
+  int n = 0;
+  for (const Case& c : cases) {
+    std::string text = withValue(plist(-1, c.count, 1), "startParticleSize",
+                                 std::string("<real>") + c.start + "</real>");
+    text = withValue(text, "startParticleSizeVariance",
+                     std::string("<real>") + c.startVariance + "</real>");
+    if (c.finish)
+      text = withValue(text, "finishParticleSize", std::string("<real>") + c.finish + "</real>");
+    SCOPED_TRACE(text);
+    std::string name = "large" + std::to_string(++n) + ".plist";
+    file(name, text);
+    log.clear();
+    auto* e = Emitter::create(name);
+    ASSERT_TRUE(e->isValid());
+    EXPECT_EQ(e->description().maxParticles, c.expected);
+    std::vector<std::string> countLines;
+    for (const auto& line : log)
+      if (line.text.find("\"maxParticles\"") != std::string::npos) countLines.push_back(line.text);
+    if (!c.said) {
+      EXPECT_TRUE(countLines.empty()) << countLines[0];
+      continue;
+    }
+    ASSERT_EQ(countLines.size(), 1u);
+    EXPECT_NE(countLines[0].find(c.said), std::string::npos) << countLines[0];
+  }
+  EXPECT_LE(244 * 128.0f * 128.0f, D::kMostParticleArea);
+}
+
 // Every value at the most the reader has ever taken: what the emitter draws
 // and simulates stays within the bounds, and so do births, however short a
 // life the description asks for.
@@ -534,7 +584,12 @@ TEST_F(EmitterTest, AHeavyDescriptionStaysWithinTheBoundsEveryFrame) {
     most = std::max(most, e->particlesEmitted() - born);
     born = e->particlesEmitted();
     ASSERT_LE(e->particles().size(), size_t(D::kMostLiveParticles));
-    for (const Emitter::Particle& p : e->particles()) ASSERT_LE(p.size, D::kLargestParticleSize);
+    float covered = 0;
+    for (const Emitter::Particle& p : e->particles()) {
+      ASSERT_LE(p.size, D::kLargestParticleSize);
+      covered += p.size * p.size;
+    }
+    ASSERT_LE(covered, D::kMostParticleArea);
   }
   EXPECT_LE(most, kMostBirthsAFrame);
   EXPECT_GT(most, 0u);
