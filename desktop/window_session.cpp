@@ -164,7 +164,8 @@ bool WindowSession::saveShot(const std::string& file, std::string* error) {
 void WindowSession::enterBackground() {
   if (minimised_) return;
   minimised_ = true;
-  app_->applicationDidEnterBackground();
+  engine::enterBackground(*app_);
+  input_.enteredBackground();
 #if VELMORA_HAVE_HEADLESS
   if (recording_) recording_->recorder().background();
 #endif
@@ -173,7 +174,7 @@ void WindowSession::enterBackground() {
 void WindowSession::enterForeground() {
   if (!minimised_) return;
   minimised_ = false;
-  app_->applicationWillEnterForeground();
+  engine::enterForeground(*app_);
 #if VELMORA_HAVE_HEADLESS
   if (recording_) recording_->recorder().foreground();
 #endif
