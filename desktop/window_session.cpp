@@ -349,6 +349,7 @@ void WindowSession::shutdown() {
   if (recordingHost_) recordingHost_->setRecording(nullptr);
   recording_.reset();
 #endif
+  if (audio_ && settings_.endsTheProcess) audio_->leaveDeviceToTheSystem();
   audio_.reset();
   launched_ = false;
 }
