@@ -67,6 +67,20 @@ void InputRouter::overlayShown() {
   }
 }
 
+void InputRouter::enteredBackground() {
+  auto beganQueued = [this](int id) {
+    return std::any_of(queue_.begin(), queue_.end(), [id](const GameInput& in) {
+      return !in.isKey && in.phase == TouchPhase::Began && in.id == id;
+    });
+  };
+  std::erase_if(pointers_, [&](const Pointer& p) {
+    if (p.route == Route::Overlay) return false;  // the host's, not the system's to end
+    if (p.route == Route::Game && beganQueued(p.id))
+      queue_.push_back({false, TouchPhase::Cancelled, p.id, p.last, 0});
+    return true;
+  });
+}
+
 std::optional<GameInput> InputRouter::next() {
   if (queue_.empty()) return std::nullopt;
   GameInput in = queue_.front();

@@ -7,7 +7,8 @@
 // Fingers share one id space with the mouse, numbered like a phone's
 // pointers (lowest free id first): the game does not tell them apart.
 // While the host's overlay is up, new gestures go to the overlay; touches the
-// game had down are cancelled once, and their rest is dropped.
+// game had down are cancelled once, and their rest is dropped. So is the rest of
+// every touch when the app goes to the background.
 #include <deque>
 #include <optional>
 #include <vector>
@@ -39,6 +40,10 @@ class InputRouter {
   void key(int keyCode);
   // The overlay came up: cancel the game's touches that are down.
   void overlayShown();
+  // The app left the foreground, and the system took every pointer's touch away (the engine
+  // cancels what the game has heard): their rest is dropped. One whose start is still queued
+  // is queued cancelled too, so that the game, hearing it begin on its return, hears it end.
+  void enteredBackground();
 
   // The next input for the game, one a frame.
   std::optional<GameInput> next();

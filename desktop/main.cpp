@@ -203,6 +203,7 @@ int runWindow(const desktop::Options& o) {
     settings.catalog = gameCatalog();
     settings.resourceRoots = resourceRoots(o);
     settings.host = hostSettings();
+    settings.endsTheProcess = true;
     std::string error;
     if (o.javaHost && !java.start(&error)) {
       rc = complain(error);
@@ -215,7 +216,8 @@ int runWindow(const desktop::Options& o) {
         rc = session.run();
     }
   }
-  SDL_Quit();
+  // Not SDL_Quit: it would close the audio device the session left for the system to close.
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return rc;
 #endif
 }

@@ -172,7 +172,8 @@ bool WindowSession::saveShot(const std::string& file, std::string* error) {
 void WindowSession::enterBackground() {
   if (minimised_) return;
   minimised_ = true;
-  app_->applicationDidEnterBackground();
+  engine::enterBackground(*app_);
+  input_.enteredBackground();
 #if VELMORA_HAVE_HEADLESS
   if (recording_) recording_->recorder().background();
 #endif
@@ -181,7 +182,7 @@ void WindowSession::enterBackground() {
 void WindowSession::enterForeground() {
   if (!minimised_) return;
   minimised_ = false;
-  app_->applicationWillEnterForeground();
+  engine::enterForeground(*app_);
 #if VELMORA_HAVE_HEADLESS
   if (recording_) recording_->recorder().foreground();
 #endif
@@ -356,6 +357,7 @@ void WindowSession::shutdown() {
   if (recordingHost_) recordingHost_->setRecording(nullptr);
   recording_.reset();
 #endif
+  if (audio_ && settings_.endsTheProcess) audio_->leaveDeviceToTheSystem();
   audio_.reset();
   launched_ = false;
 }

@@ -37,6 +37,9 @@ struct SessionSettings {
   engine::HostBridge* hostOverride = nullptr;
   // The game's scene classes and choice variables, for --start and --set.
   const engine::GameCatalog* catalog = nullptr;
+  // The process ends with the session: the audio device is left for the system to close
+  // (see MixerAudioOutput::leaveDeviceToTheSystem), so that closing the window ends it at once.
+  bool endsTheProcess = false;
 };
 
 class WindowSession {

@@ -17,4 +17,11 @@ void Application::setAnimationInterval(float seconds) {
   if (hasContext()) runner().setAnimationInterval(seconds);
 }
 
+void enterBackground(Application& app) {
+  if (hasContext()) context().events.cancelAllTouches();
+  app.applicationDidEnterBackground();
+}
+
+void enterForeground(Application& app) { app.applicationWillEnterForeground(); }
+
 }  // namespace engine

@@ -95,7 +95,7 @@ void EventDispatcher::dispatchTouch(Node* root, TouchPhase phase, const Touch& t
                        [&](const TouchEntry& e) { return e.listener == listener; }))
         continue;
       if (listener->onTouchBegan(&t)) {
-        claims_.push_back({t.getId(), listener});
+        claims_.push_back({t.getId(), listener, t});
         if (listener->isSwallowTouches()) break;
       }
     }
@@ -104,8 +104,12 @@ void EventDispatcher::dispatchTouch(Node* root, TouchPhase phase, const Touch& t
   std::vector<RefPtr<TouchListener>> claimers;
   for (auto& c : claims_)
     if (c.touchId == t.getId()) claimers.push_back(c.listener);
-  if (phase != TouchPhase::Moved)
+  if (phase == TouchPhase::Moved) {
+    for (auto& c : claims_)
+      if (c.touchId == t.getId()) c.last = t;
+  } else {
     std::erase_if(claims_, [&](const Claim& c) { return c.touchId == t.getId(); });
+  }
   for (auto& l : claimers) {
     switch (phase) {
       case TouchPhase::Moved:
@@ -121,6 +125,16 @@ void EventDispatcher::dispatchTouch(Node* root, TouchPhase phase, const Touch& t
         break;
     }
   }
+}
+
+void EventDispatcher::cancelAllTouches() {
+  std::vector<Touch> held;
+  for (const auto& c : claims_)
+    if (std::none_of(held.begin(), held.end(),
+                     [&](const Touch& t) { return t.getId() == c.touchId; }))
+      held.push_back(c.last);
+  // A cancel goes to the touch's claimers only: no scene is asked.
+  for (const Touch& t : held) dispatchTouch(nullptr, TouchPhase::Cancelled, t);
 }
 
 void EventDispatcher::dispatchKey(Node* root, int keyCode, bool pressed) {

@@ -68,6 +68,9 @@ class EventDispatcher {
   // Delivers one event now; only nodes inside `root` (the running scene)
   // hear it.
   void dispatchTouch(Node* root, TouchPhase phase, const Touch& touch);
+  // The system took every touch away (the app left the foreground): each touch still held is
+  // cancelled for everyone holding it, once, where it was last seen.
+  void cancelAllTouches();
   void dispatchKey(Node* root, int keyCode, bool pressed);
 
   size_t touchListenerCount() const { return touch_.size(); }
@@ -84,6 +87,7 @@ class EventDispatcher {
   struct Claim {
     int touchId;
     RefPtr<TouchListener> listener;
+    Touch last;  // where the touch was when it began or last moved
   };
   // Listeners whose node is in root, top-most first.
   std::vector<RefPtr<TouchListener>> touchOrder(Node* root) const;

@@ -183,11 +183,11 @@ void Driver::key(int keyCode) {
 }
 
 void Driver::background() {
-  if (impl_->app) impl_->app->applicationDidEnterBackground();
+  if (impl_->app) enterBackground(*impl_->app);
 }
 
 void Driver::foreground() {
-  if (impl_->app) impl_->app->applicationWillEnterForeground();
+  if (impl_->app) enterForeground(*impl_->app);
 }
 
 FunctionHost* Driver::functionHost() { return impl_->ownHost.get(); }

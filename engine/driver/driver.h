@@ -79,8 +79,10 @@ class Driver {
   void tap(Vec2 p, int finger = 0);                          // down, one frame, up, one frame
   void drag(Vec2 from, Vec2 to, int moves, int finger = 0);  // down, `moves` moves, up
   void key(int keyCode);                                     // press and release, then one frame
-  void background();                                         // the app leaves the foreground
-  void foreground();                                         // ... and returns
+  // The app leaves the foreground (every touch still down is cancelled for the game, as a
+  // phone's system does), and returns.
+  void background();
+  void foreground();
   // Where a design point lies on the emulated screen (pixels, top-left origin).
   Vec2 designToView(Vec2 p) const;
 

@@ -35,14 +35,29 @@ MixerAudioOutput::MixerAudioOutput() {
 
 MixerAudioOutput::~MixerAudioOutput() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  if (music_) Mix_FreeMusic(music_);
-  for (auto& [path, c] : chunks_)
-    if (c) Mix_FreeChunk(c);
+  freeSounds();
   Mix_CloseAudio();
   Mix_Quit();
   if (ownsAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudioOutput::freeSounds() {
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  music_ = nullptr;
+  musicPath_.clear();
+  for (auto& [path, c] : chunks_)
+    if (c) Mix_FreeChunk(c);
+  chunks_.clear();
+  std::fill(channelOwner_.begin(), channelOwner_.end(), 0u);
+}
+
+void MixerAudioOutput::leaveDeviceToTheSystem() {
+  if (!open_) return;
+  freeSounds();
+  open_ = false;
+  ownsAudioSubsystem_ = false;
 }
 
 void MixerAudioOutput::playMusic(const std::string& fullPath, bool loop) {

@@ -34,8 +34,16 @@ class MixerAudioOutput final : public AudioOutput {
 
   size_t cachedEffects() const { return chunks_.size(); }
 
+  // For the end of the process: every sound stops and is freed, but the device is left open
+  // for the system to close as the process ends; the output is silent from now on, and its
+  // destructor closes nothing. Closing the device waits on SDL's audio threads (two buffers'
+  // drain in each of two places, and the sound-card watcher's last look at the cards): from
+  // a tenth of a second to well over a second, with the window already gone.
+  void leaveDeviceToTheSystem();
+
  private:
   Mix_Chunk* chunk(const std::string& fullPath);
+  void freeSounds();
 
   bool open_ = false;
   bool ownsAudioSubsystem_ = false;

@@ -174,6 +174,52 @@ TEST_F(RecorderTest, SettingsScenesAndSecondFingersReplayTheSame) {
   EXPECT_EQ(replayIds, liveIds);
 }
 
+// The recording says only "background": replay's background cancels the same touches, where
+// the fingers last were, and the rest of them reaches the game in neither run.
+TEST_F(RecorderTest, TouchesDownWhenTheAppLeftAreCancelledInTheReplayToo) {
+  std::ostringstream script;
+  std::vector<std::string> liveTouches;
+  auto describe = [](const SeenTouch& t) {
+    return std::to_string(int(t.phase)) + " " + std::to_string(t.id) + " " +
+           engine::formatTraceNumber(t.design.x) + "," + engine::formatTraceNumber(t.design.y);
+  };
+  {
+    engine::Driver driver(createTestApp, options({640, 960}, 1));
+    ASSERT_TRUE(driver.boot());
+    headless::ScriptRecorder recorder(script, {640, 960}, 1);
+    LiveSession live(driver, recorder);
+    live.frames(2);
+    live.touch(TouchPhase::Began, {100, 100});
+    live.frames(1);
+    live.touch(TouchPhase::Began, {200, 300}, 1);
+    live.frames(1);
+    live.touch(TouchPhase::Moved, {110, 120});
+    live.frames(1);
+    live.background();
+    live.frames(3);
+    live.foreground();
+    live.touch(TouchPhase::Moved, {150, 150});
+    live.frames(1);
+    live.touch(TouchPhase::Ended, {200, 300}, 1);
+    live.frames(1);
+    recorder.finish();
+    for (const SeenTouch& t : seen().touches) liveTouches.push_back(describe(t));
+  }
+  const std::string cancelled = std::to_string(int(TouchPhase::Cancelled));
+  EXPECT_EQ(std::vector<std::string>(liveTouches.end() - 2, liveTouches.end()),
+            (std::vector<std::string>{cancelled + " 0 110,840", cancelled + " 1 200,660"}));
+
+  headless::HeadlessOptions opts;
+  opts.createApplication = createTestApp;
+  opts.resourceRoots = {dir.str()};
+  std::istringstream in(script.str());
+  std::ostringstream replay;
+  ASSERT_EQ(headless::runScript(in, replay, opts), 0) << script.str() << replay.str();
+  std::vector<std::string> replayTouches;
+  for (const SeenTouch& t : seen().touches) replayTouches.push_back(describe(t));
+  EXPECT_EQ(replayTouches, liveTouches) << script.str();
+}
+
 TEST_F(RecorderTest, WritesFramesBetweenInputsAndTakesAShiftBack) {
   std::ostringstream script;
   headless::ScriptRecorder recorder(script, {640, 960}, 1);

@@ -1,4 +1,5 @@
 #include "engine/core/action.h"
+#include "engine/core/application.h"
 #include "engine/core/emitter.h"
 #include "engine/core/menu.h"
 #include "engine/core/object_list.h"
@@ -147,6 +148,63 @@ TEST_F(MenuTest, ATouchThatNeverEndedIsCancelledByTheSameFingersNextTouch) {
   touch(TouchPhase::Began, {500, 500}, 1);
   touch(TouchPhase::Began, {500, 500}, 1);
   EXPECT_EQ(heard, (std::vector<std::string>{"began", "cancelled", "began"}));
+}
+
+// Leaving the foreground, the system takes every touch away: each claimer of each touch still
+// down hears it cancelled once, where the finger last was, before the application's hook runs;
+// the rest of those touches reaches no one, and the next touch begins afresh.
+TEST_F(EventTest, GoingToTheBackgroundCancelsEveryHeldTouchOnceForEachClaimer) {
+  struct App : Application {
+    std::vector<std::string>* heard;
+    explicit App(std::vector<std::string>* h) : heard(h) {}
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {
+      heard->push_back("background");
+      runner().stopAnimation();
+    }
+    void applicationWillEnterForeground() override { runner().startAnimation(); }
+  };
+  auto* layer = runLayer();
+  std::vector<std::string> heard;
+  auto listen = [&](const std::string& name, std::function<bool(int id)> claims) {
+    auto* l = TouchListener::create();
+    l->onTouchBegan = [claims](Touch* t) { return claims(t->getId()); };
+    auto note = [&heard, name](const char* what) {
+      return [&heard, name, what](Touch* t) {
+        Vec2 p = t->getLocation();
+        heard.push_back(name + " " + what + " " + std::to_string(t->getId()) + " at " +
+                        std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+      };
+    };
+    l->onTouchMoved = note("moved");
+    l->onTouchEnded = note("ended");
+    l->onTouchCancelled = note("cancelled");
+    ctx->events.addTouchListener(l, layer);
+  };
+  listen("every", [](int) { return true; });
+  listen("first", [](int id) { return id == 0; });
+  listen("none", [](int) { return false; });
+  touch(TouchPhase::Began, {10, 10}, 0);
+  touch(TouchPhase::Began, {50, 60}, 1);
+  touch(TouchPhase::Moved, {30, 40}, 0);
+  touch(TouchPhase::Began, {70, 80}, 2);
+  touch(TouchPhase::Ended, {70, 80}, 2);  // ended before: not cancelled
+  heard.clear();
+
+  App app(&heard);
+  enterBackground(app);
+  enterBackground(app);  // a second time nothing is held
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"every cancelled 0 at 30,40", "first cancelled 0 at 30,40",
+                                      "every cancelled 1 at 50,60", "background", "background"}));
+  heard.clear();
+  enterForeground(app);
+  touch(TouchPhase::Moved, {90, 90}, 0);
+  touch(TouchPhase::Ended, {90, 90}, 1);
+  EXPECT_TRUE(heard.empty());
+  touch(TouchPhase::Began, {20, 20}, 0);  // no stale touch left to cancel first
+  touch(TouchPhase::Ended, {20, 20}, 0);
+  EXPECT_EQ(heard, (std::vector<std::string>{"every ended 0 at 20,20", "first ended 0 at 20,20"}));
 }
 
 TEST_F(MenuTest, HitTestIsExactForScaledAndTurnedButtons) {

@@ -331,4 +331,38 @@ TEST_F(HairStyle1, ATouchThatNeverEndedIsCancelledByTheFingersNextTouch) {
   EXPECT_EQ(loopsPlaying(), 0);
 }
 
+// The app going to the background with fingers down: the system cancels their touches at
+// once, so another finger scrolls the tray the first was dragging without waiting for the first
+// to touch again, and a tool held through it stays held as after any cancel.
+TEST_F(HairStyle1, GoingToTheBackgroundCancelsTheTouchesDown) {
+  auto* s = scene();
+  playToDecoration();
+  d.tap(hairtest::kHairPinIcon);
+  Sprite* last = s->hairPinTray.items->get(11);
+  auto lastX = [&] { return last->getParent()->convertToWorldSpace(last->getPosition()).x; };
+  float before = lastX();
+  d.down({400, 30});
+  d.move({398, 30});
+  d.background();
+  d.foreground();
+  d.drag({400, 30}, {200, 30}, 10, 1);
+  d.run(1);
+  EXPECT_LT(lastX(), before - 150);
+
+  open();
+  s = scene();
+  pickUpScissors();
+  rub(3);
+  d.background();
+  d.foreground();
+  EXPECT_TRUE(s->scissorsHeld);
+  EXPECT_EQ(loopsPlaying(), 1);
+  d.down({100, 900}, 1);
+  d.move({238, 520}, 1);
+  EXPECT_EQ(s->scissors->getPosition(), Vec2(238, 520));
+  d.up({238, 520}, 1);
+  EXPECT_FALSE(s->scissorsHeld);
+  EXPECT_EQ(loopsPlaying(), 0);
+}
+
 }  // namespace

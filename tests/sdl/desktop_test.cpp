@@ -277,6 +277,28 @@ TEST(InputRouter, AnOverlayCancelsTheGamesTouchesOnce) {
             (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Cancelled}));
 }
 
+// The engine cancels what the game has heard when the app leaves; the router drops the rest
+// of those touches, and cancels one whose start the game has yet to hear.
+TEST(InputRouter, GoingToTheBackgroundEndsEveryPointersTouch) {
+  InputRouter r;
+  r.pointerDown(InputRouter::kMouse, {5, 5}, false);
+  ASSERT_EQ(r.next()->phase, TouchPhase::Began);  // heard: the engine cancels it
+  r.pointerDown(777, {8, 8}, false);
+  r.pointerMove(777, {9, 9});  // still queued
+  r.pointerDown(888, {1, 1}, true);
+  r.enteredBackground();
+  EXPECT_EQ(r.pointersDown(), 1u);  // the overlay's gesture is the host's to end
+  EXPECT_FALSE(r.pointerMove(InputRouter::kMouse, {6, 6}));
+  EXPECT_FALSE(r.pointerUp(777, {9, 9}));
+  EXPECT_EQ(r.pointerUp(888, {1, 1}), InputRouter::Route::Overlay);
+  std::vector<std::pair<TouchPhase, int>> left;
+  while (auto in = r.next()) left.push_back({in->phase, in->id});
+  EXPECT_EQ(left, (std::vector<std::pair<TouchPhase, int>>{
+                      {TouchPhase::Began, 1}, {TouchPhase::Moved, 1}, {TouchPhase::Cancelled, 1}}));
+  r.pointerDown(InputRouter::kMouse, {2, 2}, false);
+  EXPECT_EQ(r.next()->id, 0);  // the ids are free again
+}
+
 TEST(InputRouter, KeysQueueInOrderWithTouches) {
   InputRouter r;
   r.pointerDown(InputRouter::kMouse, {1, 1}, false);

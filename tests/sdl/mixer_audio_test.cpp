@@ -131,4 +131,32 @@ TEST_F(MixerTest, OpensAgainAfterAnEarlierOutputClosed) {
   EXPECT_TRUE(second.isOpen());
 }
 
+// At the end of the program the device is left for the system to close: every sound is
+// stopped and freed, the output goes silent, and its end closes nothing.
+TEST_F(MixerTest, ADeviceLeftToTheSystemStaysOpenAfterTheOutputEnds) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  writeTone(path("tone.wav"));
+  {
+    engine::sdl::MixerAudioOutput out;
+    ASSERT_TRUE(out.isOpen());
+    out.playMusic(path("tone.wav"), true);
+    out.playEffect(1, path("tone.wav"), true, 1, 0, 1);
+    out.leaveDeviceToTheSystem();
+    EXPECT_FALSE(out.isOpen());
+    EXPECT_EQ(out.cachedEffects(), 0u);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    out.playEffect(2, path("tone.wav"), false, 1, 0, 1);  // silent now
+    EXPECT_EQ(Mix_Playing(-1), 0);
+  }
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1);  // still open
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  // What the system would do at the process's end, so the next test starts afresh.
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 }  // namespace

@@ -285,6 +285,43 @@ TEST_F(SessionTest, ClicksWhileMinimisedAreDroppedNotDeliveredOnReturn) {
   EXPECT_EQ(scene(), "LoadingScene");
 }
 
+// Minimised with the mouse down: the engine cancels the touch the game heard, and the rest of
+// the gesture is dropped; one pressed just before, whose start the game hears on the return,
+// is cancelled after it. The recording holds what the game got.
+TEST_F(SessionTest, MinimisingEndsTheTouchesDownAndTheRecordingSaysSo) {
+  desktop::Options o;
+  o.record = path("rec.txt");
+  auto& s = start(o);
+  s.step(10);
+  mouse(SDL_MOUSEBUTTONDOWN, {300, 300});
+  s.step(1);
+  windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  s.step(1);
+  windowEvent(SDL_WINDOWEVENT_RESTORED);
+  mouse(SDL_MOUSEMOTION, {310, 310});
+  mouse(SDL_MOUSEBUTTONUP, {310, 310});
+  s.step(2);
+  EXPECT_EQ(s.input().pointersDown(), 0u);
+  // Pressed, minimised and restored before a frame could run, as the window loop sees them.
+  finger(SDL_FINGERDOWN, 4, {200, 200});
+  windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  windowEvent(SDL_WINDOWEVENT_RESTORED);
+  s.step(3);
+  session_->shutdown();
+
+  std::vector<std::string> commands;
+  std::istringstream rec(read("rec.txt"));
+  for (std::string line; std::getline(rec, line);) {
+    std::string command = line.substr(0, line.find(' '));
+    if (command != "#" && command != "frames" && command != "screen" && command != "seed" &&
+        command != "host")
+      commands.push_back(command);
+  }
+  EXPECT_EQ(commands, (std::vector<std::string>{"down", "background", "foreground", "background",
+                                                "foreground", "down", "cancel", "quit"}))
+      << read("rec.txt");
+}
+
 // The window reports a spoiled picture as headless runs do: once, when it is
 // loaded, and never again when it is drawn.
 TEST_F(SessionTest, ASpoiledPictureIsNamedOnceAtLoadNotAtDraw) {
