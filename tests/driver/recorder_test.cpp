@@ -72,6 +72,20 @@ class RecorderTest : public ::testing::Test {
     o.resourceRoots = {dir.str()};
     return o;
   }
+  // Replays a recorded script headless, as `velmora --headless --script`
+  // does, and gives the trace it printed (empty when the run failed).
+  std::string replay(const std::ostringstream& script,
+                     const engine::GameCatalog* catalog = nullptr) {
+    headless::HeadlessOptions opts;
+    opts.createApplication = createTestApp;
+    opts.resourceRoots = {dir.str()};
+    opts.catalog = catalog;
+    std::istringstream in(script.str());
+    std::ostringstream trace;
+    int status = headless::runScript(in, trace, opts);
+    EXPECT_EQ(status, 0) << script.str() << trace.str();
+    return status == 0 ? trace.str() : std::string();
+  }
   ScratchDir dir;
 };
 
@@ -113,13 +127,9 @@ TEST_F(RecorderTest, ARecordedSessionReplaysToTheSameTrace) {
     for (const auto& e : driver.trace()) liveTrace += engine::formatTraceEvent(e) + "\n";
   }
 
-  headless::HeadlessOptions opts;
-  opts.createApplication = createTestApp;
-  opts.resourceRoots = {dir.str()};
-  std::istringstream in(script.str());
-  std::ostringstream replay;
-  ASSERT_EQ(headless::runScript(in, replay, opts), 0) << script.str() << replay.str();
-  EXPECT_EQ(replay.str(), liveTrace) << script.str();
+  std::string replayTrace = replay(script);
+  ASSERT_FALSE(replayTrace.empty());
+  EXPECT_EQ(replayTrace, liveTrace) << script.str();
   EXPECT_NE(liveTrace.find("host openURL"), std::string::npos);
   EXPECT_NE(liveTrace.find("host showExitDialogue"), std::string::npos);
 }
@@ -159,14 +169,9 @@ TEST_F(RecorderTest, SettingsScenesAndSecondFingersReplayTheSame) {
   EXPECT_NE(script.str().find("down 200 660 1\n"), std::string::npos) << script.str();
   EXPECT_NE(script.str().find("goto TitleLayer\nup 100 860\n"), std::string::npos) << script.str();
 
-  headless::HeadlessOptions opts;
-  opts.createApplication = createTestApp;
-  opts.resourceRoots = {dir.str()};
-  opts.catalog = &catalog;
-  std::istringstream in(script.str());
-  std::ostringstream replay;
-  ASSERT_EQ(headless::runScript(in, replay, opts), 0) << script.str() << replay.str();
-  EXPECT_EQ(replay.str(), liveTrace) << script.str();
+  std::string replayTrace = replay(script, &catalog);
+  ASSERT_FALSE(replayTrace.empty());
+  EXPECT_EQ(replayTrace, liveTrace) << script.str();
   EXPECT_EQ(chosenLevel, 2);
   chosenLevel = 1;
   std::vector<int> replayIds;
@@ -209,12 +214,8 @@ TEST_F(RecorderTest, TouchesDownWhenTheAppLeftAreCancelledInTheReplayToo) {
   EXPECT_EQ(std::vector<std::string>(liveTouches.end() - 2, liveTouches.end()),
             (std::vector<std::string>{cancelled + " 0 110,840", cancelled + " 1 200,660"}));
 
-  headless::HeadlessOptions opts;
-  opts.createApplication = createTestApp;
-  opts.resourceRoots = {dir.str()};
-  std::istringstream in(script.str());
-  std::ostringstream replay;
-  ASSERT_EQ(headless::runScript(in, replay, opts), 0) << script.str() << replay.str();
+  std::string replayTrace = replay(script);
+  ASSERT_FALSE(replayTrace.empty());
   std::vector<std::string> replayTouches;
   for (const SeenTouch& t : seen().touches) replayTouches.push_back(describe(t));
   EXPECT_EQ(replayTouches, liveTouches) << script.str();

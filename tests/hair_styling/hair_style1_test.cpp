@@ -31,6 +31,14 @@ class HairStyle1 : public hairtest::HairTest<HairStyle1Scene> {
     d.up({300, 300});
     d.run(0.5);
   }
+  // Plays to the decoration step and opens the hair pins' tray; says where
+  // its last pin lies across the screen, as the tray scrolls.
+  std::function<float()> openHairPinTray() {
+    playToDecoration();
+    d.tap(hairtest::kHairPinIcon);
+    Sprite* last = scene()->hairPinTray.items->get(11);
+    return [last] { return last->getParent()->convertToWorldSpace(last->getPosition()).x; };
+  }
 };
 
 TEST_F(HairStyle1, TheSceneStartsWithTheSalonTheGirlAndTheScissorIconOnly) {
@@ -306,11 +314,7 @@ TEST_F(HairStyle1, TrayIconsWaitForTheDecorationsAndTheLastItemChosenStays) {
 // again, so the tray it was scrolling lets the new touch scroll it, and a tool held through it
 // stays held as after any cancel.
 TEST_F(HairStyle1, ATouchThatNeverEndedIsCancelledByTheFingersNextTouch) {
-  auto* s = scene();
-  playToDecoration();
-  d.tap(hairtest::kHairPinIcon);
-  Sprite* last = s->hairPinTray.items->get(11);
-  auto lastX = [&] { return last->getParent()->convertToWorldSpace(last->getPosition()).x; };
+  auto lastX = openHairPinTray();
   float before = lastX();
   d.down({400, 30});
   d.move({390, 30});  // no end follows
@@ -319,7 +323,7 @@ TEST_F(HairStyle1, ATouchThatNeverEndedIsCancelledByTheFingersNextTouch) {
   EXPECT_LT(lastX(), before - 150);
 
   open();
-  s = scene();
+  auto* s = scene();
   pickUpScissors();
   rub(3);
   d.down({100, 900});  // the same finger again: the held scissors stay held
@@ -335,11 +339,7 @@ TEST_F(HairStyle1, ATouchThatNeverEndedIsCancelledByTheFingersNextTouch) {
 // once, so another finger scrolls the tray the first was dragging without waiting for the first
 // to touch again, and a tool held through it stays held as after any cancel.
 TEST_F(HairStyle1, GoingToTheBackgroundCancelsTheTouchesDown) {
-  auto* s = scene();
-  playToDecoration();
-  d.tap(hairtest::kHairPinIcon);
-  Sprite* last = s->hairPinTray.items->get(11);
-  auto lastX = [&] { return last->getParent()->convertToWorldSpace(last->getPosition()).x; };
+  auto lastX = openHairPinTray();
   float before = lastX();
   d.down({400, 30});
   d.move({398, 30});
@@ -350,7 +350,7 @@ TEST_F(HairStyle1, GoingToTheBackgroundCancelsTheTouchesDown) {
   EXPECT_LT(lastX(), before - 150);
 
   open();
-  s = scene();
+  auto* s = scene();
   pickUpScissors();
   rub(3);
   d.background();
