@@ -1,12 +1,13 @@
 // Speed and memory of the real game in one run, side by side with their aims:
 // the road headless, every scene's busiest moment (frame step and one
 // software-drawn 640 x 960 frame), peak resident memory headless and with
-// every picture decoded for drawing, and start-up to the first frame.
+// every picture decoded for drawing, how resident memory grows as the whole
+// road is played over and over, and start-up to the first frame.
 // Each figure is taken in a child process of its own, so that one's memory
 // and caches do not colour the next, and the best of three runs is kept: what
 // other processes take from a run is not the game's cost.
 //
-//   build/bench/figures [--program build/bin/velmora] [--only road|pictures|SCENE]
+//   build/bench/figures [--program build/bin/velmora] [--only road|rounds|pictures|SCENE]
 #include <SDL.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +27,7 @@
 #include "engine/core/scene_runner.h"
 #include "engine/driver/driver.h"
 #include "engine/sdl/frame_capture.h"
+#include "road_round.h"
 #include "tools/storm/storm.h"
 
 namespace {
@@ -43,6 +45,14 @@ double peakResidentMegabytes() {
   for (std::string line; std::getline(status, line);)
     if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
   return -1;
+}
+
+// The process's resident memory now.
+double residentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = -1;
+  statm >> pages >> resident;
+  return resident < 0 ? -1 : double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 // Runs `measure` in a child; what it puts into its values comes back.
@@ -126,6 +136,31 @@ void road(Values& v) {
   v["road speed"] = game / wall;
   v["road pictures decoded"] = double(d->context().textures.decodes());
   v["road peak MB"] = peakResidentMegabytes();
+}
+
+// The three roads (one for each hairstyle) are a round, about ten minutes of
+// game time. A long session plays round after round with nothing cleared in
+// between: once the warm-up round has loaded every picture and sound of the
+// road (and filled the driver's window of recent events), resident memory must
+// stay flat. The driver is set up as the road test sets it, seed and all.
+constexpr int kMemoryRounds = 20;
+
+bool playRound(roadtest::RoadPlayer& player) {
+  for (int n = 0; n < gamebench::kHairstyles; ++n)
+    if (!gamebench::playRoad(player, n)) return false;
+  return true;
+}
+
+void roadRounds(Values& v) {
+  engine::Driver d([] { velmora_app_init(nullptr); });
+  d.boot();
+  roadtest::RoadPlayer player{d};
+  bool played = playRound(player);
+  double warm = residentMegabytes();
+  for (int i = 0; played && i < kMemoryRounds; ++i) played = playRound(player);
+  v["rounds played"] = played ? kMemoryRounds : 0;
+  v["rounds growth MB"] = (residentMegabytes() - warm) / kMemoryRounds;
+  v["rounds warm MB"] = warm;
 }
 
 // A scene under a hand for ten seconds: the time of every frame step and of
@@ -243,18 +278,19 @@ int main(int argc, char** argv) {
     } else if (a == "--only" && i + 1 < argc) {
       only = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: figures [--program FILE] [--only road|pictures|SCENE]\n");
+      std::fprintf(stderr, "usage: figures [--program FILE] [--only road|rounds|pictures|SCENE]\n");
       return 2;
     }
   }
   if (!only.empty()) {
     // A misspelt name would otherwise measure some other scene and look like a figure.
     std::vector<std::string> scenes = storm::sceneClasses();
-    if (only != "road" && only != "pictures" &&
+    if (only != "road" && only != "rounds" && only != "pictures" &&
         std::find(scenes.begin(), scenes.end(), only) == scenes.end()) {
       std::string known;
       for (const std::string& sc : scenes) known += " " + sc;
-      std::fprintf(stderr, "figures: no figure \"%s\" (road, pictures or a scene class:%s)\n",
+      std::fprintf(stderr,
+                   "figures: no figure \"%s\" (road, rounds, pictures or a scene class:%s)\n",
                    only.c_str(), known.c_str());
       return 2;
     }
@@ -262,6 +298,8 @@ int main(int argc, char** argv) {
     Values v;
     if (only == "road")
       road(v);
+    else if (only == "rounds")
+      roadRounds(v);
     else if (only == "pictures")
       everyPicture(v);
     else
@@ -292,6 +330,12 @@ int main(int argc, char** argv) {
       std::to_string(int(r["road pictures decoded"])) + " pics", true);
   row("road peak resident memory, headless", r["road peak MB"], "MB", "< 50",
       r["road peak MB"] < 50);
+  Values rounds = inChild(roadRounds);
+  bool roundsPlayed = rounds["rounds played"] > 0;
+  row("road memory growth per round, headless", roundsPlayed ? rounds["rounds growth MB"] : -1,
+      "MB", "< 0.25", roundsPlayed && rounds["rounds growth MB"] < 0.25);
+  row("  (resident after the warm-up round)", rounds["rounds warm MB"], "MB",
+      std::to_string(kMemoryRounds) + " rounds", roundsPlayed);
   Values all = inChild(everyPicture);
   row("peak memory, all " + std::to_string(int(all["all pictures"])) + " pictures decoded",
       all["all pictures peak MB"], "MB", "< 200", all["all pictures peak MB"] < 200);

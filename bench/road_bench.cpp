@@ -2,7 +2,7 @@
 // plays it: game seconds run per second of wall time.
 #include <benchmark/benchmark.h>
 
-#include "road_player.h"
+#include "road_round.h"
 
 namespace {
 
@@ -15,11 +15,7 @@ void BM_WholeRoadHeadless(benchmark::State& state) {
   int hairstyle = 0;
   for (auto _ : state) {
     double before = d.context().runner.runningTime();
-    bool ok = player.play() && player.rescue() && player.spa() &&
-              player.hairstyle(hairstyle % 3 + 1) &&
-              player.makeUp({{velmora::MakeUpScene::EyeShade, 2}}) &&
-              player.dressUp({{velmora::DressUpScene::Dresses, 3}}) && player.showcase();
-    if (!ok) {
+    if (!gamebench::playRoad(player, hairstyle)) {
       state.SkipWithError("the road stopped short of the title");
       break;
     }

@@ -68,6 +68,8 @@ bool WindowSession::launch(std::string* error) {
   ctx.resources.setSearchRoots(settings_.resourceRoots);
   ctx.textures.setKeepPixels(true);  // the renderer takes them: one decode per picture
   if (audio_->isOpen()) ctx.audio.setOutput(audio_.get());
+  // Nothing reads sounds back in a window: the live trace writes them as they come.
+  ctx.audio.keepEvents(0);
   engine::seedRandom(o.seed);
 
   engine::HostBridge* gameHost = host;

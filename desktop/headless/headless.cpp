@@ -21,7 +21,6 @@ class ScriptRun {
   bool failed() const { return failed_; }
 
   void error(int line, const std::string& message) {
-    flushEvents();
     trace_ << frame() << " error " << line << ": " << message << '\n';
     failed_ = true;
   }
@@ -130,6 +129,12 @@ class ScriptRun {
     o.resourceRoots = options_.resourceRoots;
     o.host = options_.host;
     o.echoLog = options_.echoLog;
+    // Each event is written as it happens; the driver keeps none of a run
+    // that may go on for hours.
+    o.onEvent = [this](const engine::TraceEvent& e) {
+      if (writing_) trace_ << engine::formatTraceEvent(e) << '\n';
+    };
+    o.keptEvents = 0;
     driver_ = std::make_unique<engine::Driver>(options_.createApplication, o);
     if (options_.prepare) options_.prepare(*driver_);
     bool launched = driver_->boot();
@@ -144,25 +149,16 @@ class ScriptRun {
   void finish(int line) {
     if (!driver_) boot(line);
     flush();
+    // What the game says while it is taken down is not part of the run.
+    writing_ = false;
   }
 
-  void flush() {
-    flushEvents();
-    trace_.flush();
-  }
+  void flush() { trace_.flush(); }
 
  private:
   unsigned long frame() const { return driver_ ? driver_->frame() : 0; }
 
-  void flushEvents() {
-    if (!driver_) return;
-    const auto& events = driver_->trace();
-    for (; written_ < events.size(); ++written_)
-      trace_ << engine::formatTraceEvent(events[written_]) << '\n';
-  }
-
   void dump() {
-    flushEvents();
     std::string tree = driver_->dump();
     size_t start = 0;
     while (start < tree.size()) {
@@ -209,7 +205,6 @@ class ScriptRun {
       error(c.line, "get: " + game->variableProblem(c.text));
       return;
     }
-    flushEvents();
     trace_ << frame() << " var " << v->name << ' ' << *v->value << '\n';
   }
 
@@ -226,8 +221,8 @@ class ScriptRun {
   const HeadlessOptions& options_;
   engine::Size screen_;
   uint32_t seed_;
+  bool writing_ = true;  // outlives the driver, which still logs while it goes
   std::unique_ptr<engine::Driver> driver_;
-  size_t written_ = 0;
   bool seenCommand_ = false;
   bool failed_ = false;
 };

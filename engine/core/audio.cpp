@@ -49,7 +49,7 @@ std::string AudioSystem::resolve(const std::string& path) {
 
 void AudioSystem::record(AudioEvent e) {
   if (observer_) observer_(e);
-  events_.push_back(std::move(e));
+  events_.push(std::move(e));
 }
 
 void AudioSystem::playBackgroundMusic(const std::string& path, bool loop) {

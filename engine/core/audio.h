@@ -1,10 +1,12 @@
 #pragma once
-// Music and sound effects. The game talks to AudioSystem; it records every
-// call (for traces and tests) and forwards it to an output, if one is set.
+// Music and sound effects. The game talks to AudioSystem; it hands every call
+// to an observer (the trace) as it comes, keeps the latest ones for tests to
+// read back, and forwards it to an output, if one is set.
 #include <functional>
 #include <map>
 #include <string>
-#include <vector>
+
+#include "recent_events.h"
 
 namespace engine {
 
@@ -35,6 +37,10 @@ std::string soundFileProblem(const std::string& fullPath);
 
 class AudioSystem {
  public:
+  // Events kept for reading back: more than the longest test reads (the
+  // whole road, three times over, makes about 2,400).
+  static constexpr size_t kKeptEvents = 4096;
+
   explicit AudioSystem(ResourceLocator& locator) : locator_(locator) {}
   void setOutput(AudioOutput* output) { output_ = output; }
   void setObserver(std::function<void(const AudioEvent&)> observer) {
@@ -59,8 +65,13 @@ class AudioSystem {
   // empty once stopped. One-shot effects are remembered for a while only.
   std::string effectPath(unsigned id) const;
 
-  const std::vector<AudioEvent>& events() const { return events_; }
+  // The latest calls, at most keptEvents() of them (events().recorded() counts all).
+  const RecentEvents<AudioEvent>& events() const { return events_; }
   void clearEvents() { events_.clear(); }
+  // How many of the latest calls events() keeps; 0 keeps none, for a program
+  // whose observer takes every call as it comes.
+  void keepEvents(size_t latest) { events_.setCapacity(latest); }
+  size_t keptEvents() const { return events_.capacity(); }
 
  private:
   void record(AudioEvent e);
@@ -69,7 +80,7 @@ class AudioSystem {
   ResourceLocator& locator_;
   AudioOutput* output_ = nullptr;
   std::function<void(const AudioEvent&)> observer_;
-  std::vector<AudioEvent> events_;
+  RecentEvents<AudioEvent> events_{kKeptEvents};
   std::map<std::string, std::string> resolved_;  // empty: missing or not a sound
   struct StartedEffect {
     std::string path;

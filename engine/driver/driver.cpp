@@ -60,7 +60,7 @@ struct Driver::Impl {
 };
 
 Driver::Driver(std::function<void()> createApplication, DriverOptions options)
-    : impl_(std::make_unique<Impl>()) {
+    : impl_(std::make_unique<Impl>()), trace_(options.keptEvents) {
   Impl& d = *impl_;
   d.createApplication = std::move(createApplication);
   d.options = std::move(options);
@@ -227,7 +227,7 @@ Node* Driver::find(const std::string& picturePath) const {
 }
 
 namespace {
-std::vector<std::string> details(const std::vector<TraceEvent>& trace,
+std::vector<std::string> details(const RecentEvents<TraceEvent>& trace,
                                  std::initializer_list<std::string_view> kinds) {
   std::vector<std::string> out;
   for (const auto& e : trace)
@@ -262,7 +262,9 @@ unsigned long Driver::frame() const { return impl_->context->runner.frameCount()
 void Driver::record(std::string kind, std::string detail) {
   // The context may be gone while the destructor logs its last lines.
   unsigned long frame = impl_->context && hasContext() ? impl_->context->runner.frameCount() : 0;
-  trace_.push_back({frame, std::move(kind), traceDetail(detail)});
+  TraceEvent event{frame, std::move(kind), traceDetail(detail)};
+  if (impl_->options.onEvent) impl_->options.onEvent(event);
+  trace_.push(std::move(event));
 }
 
 std::string formatTraceNumber(double value) {

@@ -1,7 +1,8 @@
 #pragma once
 // Drives the real game headless: boots an application, steps frames at the
 // frame interval, injects touches (in design points, through the view's own
-// conversion) and keys, and records what the game did.
+// conversion) and keys, and records what the game did: every event goes to
+// onEvent as it happens, and the latest ones are kept for reading back.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/node.h"
+#include "engine/core/recent_events.h"
 
 namespace engine {
 
@@ -31,6 +33,10 @@ struct TraceEvent {
   bool operator==(const TraceEvent&) const = default;
 };
 
+// Events the records keep by default: more than the longest test reads back
+// (one whole road, title to showcase and back, makes about 9,000).
+inline constexpr size_t kKeptTraceEvents = 16384;
+
 struct DriverOptions {
   Size screen{640, 960};  // emulated screen in pixels
   uint32_t seed = 1;
@@ -43,6 +49,11 @@ struct DriverOptions {
   bool interstitialClosed = false;
   // Also hand log lines to the sink that was set before the driver (stderr by default).
   bool echoLog = false;
+  // Gets every event as it happens, from the driver's construction on.
+  std::function<void(const TraceEvent&)> onEvent;
+  // How many of the latest events the records below keep; 0 keeps none, for
+  // a reader that takes them all through onEvent.
+  size_t keptEvents = kKeptTraceEvents;
 };
 
 class Driver {
@@ -110,8 +121,9 @@ class Driver {
   // The running scene first (depth 0), then each node's children in draw order.
   void walk(const std::function<void(Node*, int depth)>& visit) const;
 
-  // Records, in order.
-  const std::vector<TraceEvent>& trace() const { return trace_; }
+  // Records, in order: of the events since the last clearRecords, the latest
+  // keptEvents (droppedEvents() tells how many older ones are no longer kept).
+  std::vector<TraceEvent> trace() const { return trace_.toVector(); }
   std::vector<std::string> sounds() const;         // effect paths (one-shot and looped)
   std::vector<std::string> stoppedSounds() const;  // paths of effects stopped one by one
   std::vector<std::string> music() const;          // music paths started
@@ -119,6 +131,7 @@ class Driver {
   std::vector<std::string> missingHostCalls() const;
   std::vector<std::string> logLines() const;  // "TAG TEXT"
   void clearRecords();
+  size_t droppedEvents() const { return trace_.dropped(); }
 
   // The running scene's node tree in the trace's dump format: one line a
   // node, two spaces of indentation per level, each line ending in '\n'.
@@ -130,7 +143,7 @@ class Driver {
 
   struct Impl;
   std::unique_ptr<Impl> impl_;
-  std::vector<TraceEvent> trace_;
+  RecentEvents<TraceEvent> trace_;
 };
 
 // Formats a node the way the trace's dump does (without indentation):

@@ -49,13 +49,13 @@ TEST(StartUp, BackgroundFreezesEverythingAndTouchesNoAudio) {
   auto* title = d.scene<velmora::MainScene>();
   ASSERT_NE(title, nullptr);
   float scale = title->playItem->getScale();
-  size_t audioCalls = d.context().audio.events().size();
+  size_t audioCalls = d.context().audio.events().recorded();
   d.background();
   d.run(5);
   EXPECT_EQ(title->playItem->getScale(), scale);
-  EXPECT_EQ(d.context().audio.events().size(), audioCalls);
+  EXPECT_EQ(d.context().audio.events().recorded(), audioCalls);
   d.foreground();
-  EXPECT_EQ(d.context().audio.events().size(), audioCalls);
+  EXPECT_EQ(d.context().audio.events().recorded(), audioCalls);
   d.frames(1);
   EXPECT_GT(title->playItem->getScale(), scale);  // carries on from where it stopped
 }

@@ -106,7 +106,7 @@ TEST_F(LoadingTest, InTheBackgroundTheCountDownWaitsAndNoAudioIsTouched) {
   d->run(2);
   int asked = polls();
   float left = velmora::LoadingScene::currentTime;
-  size_t audioCalls = d->context().audio.events().size();
+  size_t audioCalls = d->context().audio.events().recorded();
   d->background();
   d->run(30);  // far past the count-down
   EXPECT_EQ(d->runningSceneName(), "LoadingScene");
@@ -116,7 +116,7 @@ TEST_F(LoadingTest, InTheBackgroundTheCountDownWaitsAndNoAudioIsTouched) {
   d->run(1);
   EXPECT_GT(polls(), asked + 90);
   EXPECT_NEAR(velmora::LoadingScene::currentTime, left - 1, 0.02);
-  EXPECT_EQ(d->context().audio.events().size(), audioCalls);
+  EXPECT_EQ(d->context().audio.events().recorded(), audioCalls);
 }
 
 TEST_F(LoadingTest, ACancelledTouchLeavesItFrozenUntilTheNextTouchEnds) {

@@ -91,6 +91,35 @@ TEST_F(DriverTest, BootRunsTheStartUpPathThenOneFrame) {
   EXPECT_EQ(d.frame(), 1u);
 }
 
+TEST_F(DriverTest, EveryEventGoesToOnEventWhileTheRecordsKeepTheLatest) {
+  // Boot makes six events (see above): the records keep the last four.
+  std::vector<TraceEvent> seenEvents;
+  DriverOptions o = options();
+  o.onEvent = [&](const TraceEvent& e) { seenEvents.push_back(e); };
+  o.keptEvents = 4;
+  auto d = booted(o);
+  ASSERT_EQ(seenEvents.size(), 6u);
+  EXPECT_EQ(seenEvents.front(), (TraceEvent{0, "log", "main createTestApp"}));
+  EXPECT_EQ(d->trace(), std::vector<TraceEvent>(seenEvents.begin() + 2, seenEvents.end()));
+  EXPECT_EQ(d->droppedEvents(), 2u);
+  EXPECT_EQ(d->logLines(),
+            std::vector<std::string>{"engine missing sound \"bg.mp3\": playing nothing"});
+  d->clearRecords();
+  EXPECT_EQ(d->droppedEvents(), 0u);
+  EXPECT_TRUE(d->trace().empty());
+
+  // Keeping none, as the headless program does: onEvent still gets them all.
+  std::vector<TraceEvent> all;
+  o.onEvent = [&](const TraceEvent& e) { all.push_back(e); };
+  o.keptEvents = 0;
+  d.reset();
+  d = booted(o);
+  EXPECT_EQ(all.size(), 6u);
+  EXPECT_TRUE(d->trace().empty());
+  EXPECT_TRUE(d->logLines().empty());
+  EXPECT_EQ(d->droppedEvents(), 6u);
+}
+
 TEST_F(DriverTest, BootFailsWithoutAnApplication) {
   Driver d([] {}, options());
   EXPECT_FALSE(d.boot());

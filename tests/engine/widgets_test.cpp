@@ -724,6 +724,28 @@ TEST_F(MiscTest, AudioCallsAreRecordedInOrderWithIds) {
   EXPECT_TRUE(logged("missing sound \"x.mp3\""));
 }
 
+TEST_F(MiscTest, AudioKeepsTheLatestCallsAndTellsItsObserverOfEvery) {
+  auto& audio = ctx->audio;
+  size_t observed = 0;
+  audio.setObserver([&](const AudioEvent&) { ++observed; });
+  constexpr size_t kOver = 5;
+  std::vector<unsigned> ids;
+  for (size_t i = 0; i < AudioSystem::kKeptEvents + kOver; ++i)
+    ids.push_back(audio.playEffect("x.mp3"));
+  EXPECT_EQ(observed, AudioSystem::kKeptEvents + kOver);
+  EXPECT_EQ(audio.events().size(), AudioSystem::kKeptEvents);
+  EXPECT_EQ(audio.events().recorded(), AudioSystem::kKeptEvents + kOver);
+  EXPECT_EQ(audio.events().front().id, ids[kOver]);  // the oldest went
+  EXPECT_EQ(audio.events().back().id, ids.back());
+
+  // Keeping none: the observer still hears every call.
+  audio.keepEvents(0);
+  audio.playEffect("x.mp3");
+  audio.stopAllEffects();
+  EXPECT_TRUE(audio.events().empty());
+  EXPECT_EQ(observed, AudioSystem::kKeptEvents + kOver + 2);
+}
+
 TEST_F(MiscTest, StoppingOneEffectNamesItOnlyWhileItPlays) {
   auto& audio = ctx->audio;
   unsigned loop = audio.playEffect("cut.mp3", true);

@@ -53,6 +53,8 @@ TEST(WholeRoad, EachHairstyleInTurnFromTheTitleToTheShowcaseAndBack) {
     EXPECT_EQ(d.scene<velmora::LastScene>()->character.dress->picturePath(),
               mdtest::pic("dressup/dresses/%d.png", r.shown.dress));
     ASSERT_TRUE(player.showcase());
+    // The records still hold the whole round: none of it was dropped.
+    EXPECT_EQ(d.droppedEvents(), 0u);
     EXPECT_EQ(scenesIn(d.trace()),
               (std::vector<std::string>{
                   "LoadingScene", "TrapScene", "SpaScene", "LoadingScene", "HairSelectionScene",
