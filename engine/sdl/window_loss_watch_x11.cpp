@@ -25,25 +25,26 @@ XErrorHandler previousHandler = nullptr;
 Uint8 previousSysWmState = SDL_DISABLE;
 bool anyWindowLost = false;
 
-void markLost(bool& lost) {
+// `xError` is the X error that told of it; 0 for the window's DestroyNotify.
+void markLost(bool& lost, int xError) {
   if (lost) return;
   lost = true;
   anyWindowLost = true;
-  platformLog(LogPriority::Info, "sdl", "the window was destroyed from outside: closing");
+  if (xError)
+    platformLog(LogPriority::Info, "sdl", "the window is gone (X error %d on it): closing", xError);
+  else
+    platformLog(LogPriority::Info, "sdl", "the window was destroyed from outside: closing");
 }
 
 // Requests SDL makes on the window before its DestroyNotify is seen (and while
-// it takes its side of the window down) fail with the window as the resource,
-// on its main connection or on the second one it wakes waits through.
-bool aboutLostWindow(const XErrorEvent& error, const Watched& w) {
-  if (error.resourceid != w.window) return false;
-  return *w.lost || error.error_code == BadWindow || error.error_code == BadDrawable;
-}
-
+// it takes its side of the window down) fail with the window as the resource:
+// BadWindow, BadDrawable, or an extension's own error, such as GLX's for a
+// swap. They may come on its main connection or on the second one through
+// which it wakes waits.
 int onXError(Display* display, XErrorEvent* error) {
   for (const Watched& w : watched()) {
-    if (aboutLostWindow(*error, w)) {
-      markLost(*w.lost);
+    if (w.window == error->resourceid) {
+      markLost(*w.lost, error->error_code);
       return 0;
     }
   }
@@ -90,7 +91,7 @@ bool WindowLossWatch::noteEvent(const SDL_Event& e) {
   if (e.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
   const XEvent& x = e.syswm.msg->msg.x11.event;
   if (x.type != DestroyNotify || x.xdestroywindow.window != Window(xWindow_)) return false;
-  markLost(lost_);
+  markLost(lost_, 0);
   return true;
 }
 
