@@ -128,6 +128,15 @@ Window findShownWindow(Display* x, const char* title, Clock::duration limit) {
   return None;
 }
 
+// Waits until `file` holds `text`: the recording's head is written once the game has its view.
+bool waitForText(const std::string& file, const std::string& text, Clock::duration limit) {
+  for (auto end = Clock::now() + limit; Clock::now() < end;) {
+    if (testsupport::readFile(file).find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
 // What a window manager sends when the player clicks the window's close box.
 void askToClose(Display* x, Window w) {
   XEvent e{};
@@ -155,19 +164,25 @@ TEST(X11Close, AClosedOrDestroyedWindowEndsTheSessionWithAFinishedRecording) {
   const CloseCase cases[] = {
       {"asked to close", false, std::chrono::milliseconds(500)},
       {"destroyed while playing", true, std::chrono::milliseconds(500)},
-      {"destroyed as soon as it shows", true, std::chrono::milliseconds(0)},
+      {"destroyed as soon as the game has its view", true, std::chrono::milliseconds(0)},
   };
-  Display* x = XOpenDisplay(server.display().c_str());
-  ASSERT_NE(x, nullptr) << server.display();
+  std::unique_ptr<Display, int (*)(Display*)> connection(XOpenDisplay(server.display().c_str()),
+                                                         XCloseDisplay);
+  ASSERT_NE(connection, nullptr) << server.display();
+  Display* x = connection.get();
   XErrorHandler before = XSetErrorHandler(ignoreXError);
   for (const CloseCase& c : cases) {
     SCOPED_TRACE(c.name);
     testsupport::ScratchDir dir("velmora-x11-close-test");
-    // A real X window: not the dummy driver this test program's own SDL uses.
+    // A real X window: not the dummy driver this test program's own SDL uses. Leaks are
+    // looked for on the dummy driver's runs: the X11 stack's own (D-Bus, Mesa) are not the game's.
     Child program(
         spawn("exec env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + server.display() +
-              " SDL_AUDIODRIVER=dummy '" VELMORA_PROGRAM "' --size 320x480 --record '" +
+              " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" VELMORA_PROGRAM
+              "' --size 320x480 --record '" +
               dir.path("rec.txt") + "' >/dev/null 2>'" + dir.path("stderr.txt") + "'"));
+    // Looked for once the game has its view: SDL may make the window anew for its renderer.
+    ASSERT_TRUE(waitForText(dir.path("rec.txt"), "seed ", kStartLimit)) << dir.read("stderr.txt");
     Window w = findShownWindow(x, "Velmora", kStartLimit);
     ASSERT_NE(w, Window(None)) << dir.read("stderr.txt");
     std::this_thread::sleep_for(c.after);
@@ -189,7 +204,7 @@ TEST(X11Close, AClosedOrDestroyedWindowEndsTheSessionWithAFinishedRecording) {
                               .c_str()),
               0);
   }
-  XCloseDisplay(x);
+  connection.reset();
   XSetErrorHandler(before);
 }
 
