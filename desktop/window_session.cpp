@@ -304,7 +304,7 @@ int WindowSession::run() {
   engine::SceneRunner& runner = ctx_->runner;
   const Options& o = settings_.options;
   FramePacer pacer(runner.getAnimationInterval());
-  SDL_RenderPresent(window_->renderer());
+  if (!window_->lost()) SDL_RenderPresent(window_->renderer());
   pacer.reset(now());
   int rc = 0;
   while (!quitting()) {

@@ -14,8 +14,10 @@ namespace engine::sdl {
 
 class WindowLossWatch {
  public:
-  // Needs SDL video initialised; `window` must outlive the watch: destroy the
-  // window first, so that the errors its destruction raises are still caught.
+  // Needs SDL video initialised, and the window's renderer made (SDL may make
+  // the window anew for it). The watch goes after the window: taking the window
+  // down raises errors that it still answers. A lost window is best not taken
+  // down at all (see WindowView's destructor).
   explicit WindowLossWatch(SDL_Window* window);
   ~WindowLossWatch();
   WindowLossWatch(const WindowLossWatch&) = delete;
@@ -26,10 +28,10 @@ class WindowLossWatch {
   // The window is gone: nothing may be drawn into it any more.
   bool lost() const { return lost_; }
 
-  // A window of this process was lost. Then SDL's video must not be quit: SDL
-  // puts back the error handler it found (Xlib's, which ends the process) and
-  // then closes its second connection, which only then reads the errors of the
-  // wake-ups SDL sent to the gone window while it waited for events.
+  // A window of this process was lost. Then SDL's video is best not quit: SDL
+  // first puts back the error handler it found (Xlib's, which ends the process)
+  // and then closes its second X connection, which only then reads the errors
+  // of the wake-ups it sent through it to the gone window while waiting for events.
   static bool anyLost();
 
  private:
