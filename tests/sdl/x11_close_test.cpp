@@ -155,7 +155,7 @@ int ignoreXError(Display*, XErrorEvent*) { return 0; }
 struct CloseCase {
   const char* name;
   bool destroy;                     // destroyed outright, rather than asked to close
-  std::chrono::milliseconds after;  // of play once the window shows
+  std::chrono::milliseconds after;  // of play once the game has its view
 };
 
 TEST(X11Close, AClosedOrDestroyedWindowEndsTheSessionWithAFinishedRecording) {
