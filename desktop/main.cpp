@@ -16,6 +16,7 @@
 #include "desktop/window_session.h"
 #include "engine/core/log.h"
 #include "engine/sdl/frame_capture.h"
+#include "engine/sdl/window_loss_watch.h"
 
 #if VELMORA_HAVE_GAME
 #include "app/app_entry.h"
@@ -217,7 +218,8 @@ int runWindow(const desktop::Options& o) {
     }
   }
   // Not SDL_Quit: it would close the audio device the session left for the system to close.
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  // After a window destroyed from outside, the process's end closes the display instead.
+  if (!engine::sdl::WindowLossWatch::anyLost()) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return rc;
 #endif
 }

@@ -163,6 +163,7 @@ void WindowSession::frame() {
 }
 
 void WindowSession::draw() {
+  if (window_->lost()) return;  // a destroyed window's renderer is not drawn into again
   renderer_->render(ctx_->runner, frameSize());
   host_.draw(window_->renderer(), frameSize());
 }
@@ -209,6 +210,9 @@ void WindowSession::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;
+      break;
+    case SDL_SYSWMEVENT:
+      if (window_->lostWith(e)) quit_ = true;
       break;
     case SDL_WINDOWEVENT:
       if (e.window.windowID != window_->windowId()) break;
@@ -302,7 +306,7 @@ int WindowSession::run() {
   engine::SceneRunner& runner = ctx_->runner;
   const Options& o = settings_.options;
   FramePacer pacer(runner.getAnimationInterval());
-  SDL_RenderPresent(window_->renderer());
+  if (!window_->lost()) SDL_RenderPresent(window_->renderer());
   pacer.reset(now());
   int rc = 0;
   while (!quitting()) {
@@ -322,6 +326,7 @@ int WindowSession::run() {
       continue;
     }
     draw();
+    if (window_->lost()) break;  // destroyed while it was drawn: nothing to save or present
     if (!o.shot.empty() && runner.runningTime() >= o.shotAfter - 1e-9) {
       std::string error;
       if (saveShot(o.shot, &error)) {

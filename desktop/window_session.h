@@ -61,7 +61,8 @@ class WindowSession {
   void pumpEvents();
   void step(int frames);
 
-  bool quitting() const { return quit_ || host_.quitRequested(); }
+  // Also once the window was destroyed from outside: that ends the session as a close does.
+  bool quitting() const { return quit_ || host_.quitRequested() || (window_ && window_->lost()); }
   bool minimised() const { return minimised_; }
   DesktopHost& host() { return host_; }
   engine::EngineContext& context() { return *ctx_; }

@@ -15,13 +15,19 @@ Size fitSize(Size requested, Size usable) {
 }
 
 WindowView::WindowView(std::string name, SDL_Window* window, SDL_Renderer* renderer)
-    : View(std::move(name), Size{}), window_(window), renderer_(renderer) {
+    : View(std::move(name), Size{}),
+      window_(window),
+      renderer_(renderer),
+      lossWatch_(std::make_unique<WindowLossWatch>(window)) {
   syncFrameSize();
 }
 
 WindowView::~WindowView() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
+  // A window destroyed from outside is left to the process's end: SDL would
+  // first hide it, and wait for an unmap that never comes (under a window manager).
+  if (window_ && !lost()) SDL_DestroyWindow(window_);
+  lossWatch_.reset();  // after the window: taking down a lost one raises errors it answers
 }
 
 WindowView* WindowView::open(const std::string& name, const WindowOptions& options,

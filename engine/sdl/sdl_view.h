@@ -4,10 +4,12 @@
 #include <SDL.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/math.h"
 #include "engine/core/scene_runner.h"
+#include "engine/sdl/window_loss_watch.h"
 
 namespace engine::sdl {
 
@@ -36,6 +38,10 @@ class WindowView final : public View {
   void syncFrameSize();
   // Window coordinates (mouse events) to frame pixels, for HiDPI windows.
   Vec2 windowToFrame(float x, float y) const;
+  // True when `e` tells that the window was destroyed from outside (see WindowLossWatch).
+  bool lostWith(const SDL_Event& e) { return lossWatch_->noteEvent(e); }
+  // The window is gone: it must not be drawn into or presented again.
+  bool lost() const { return lossWatch_->lost(); }
 
   ~WindowView() override;
 
@@ -43,6 +49,7 @@ class WindowView final : public View {
   WindowView(std::string name, SDL_Window* window, SDL_Renderer* renderer);
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  std::unique_ptr<WindowLossWatch> lossWatch_;  // outlives the window: see its destructor
 };
 
 // Makes View::createWithName open a WindowView. `opened` hears of each one.
