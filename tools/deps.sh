@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config zlib1g-dev libpng-dev libpugixml-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  openjdk-17-jdk-headless lame espeak-ng)
+  openjdk-17-jdk-headless lame espeak-ng xvfb)
 
 missing=()
 for p in "${packages[@]}"; do
