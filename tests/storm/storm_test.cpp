@@ -271,6 +271,8 @@ TEST(Storm, TheProgramRefusesBadOptionsWithStatusTwo) {
       {"--timeout 99999999999", "storm: --timeout: not a whole number from 1 to 86400"},
       {"--out '" + dir.path("file") + "'", "storm: --out: cannot use '"},
       {"--out '" + dir.path("file/sub") + "'", "storm: --out: cannot use '"},
+      {"--resources '" + dir.path("missing") + "'", "storm: --resources: not a folder: '"},
+      {"--resources '" + dir.path("file") + "'", "storm: --resources: not a folder: '"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

@@ -3,6 +3,7 @@
 //         [--resources DIR] [--no-shrink] [--keep]
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -43,6 +44,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "storm: --out: cannot use '%s': %s\n", c.options.failureDir.c_str(),
                  problem.c_str());
     return storm::kStatusBadOption;
+  }
+  // A folder that is not there would storm the shipped files alone, as if it had been tried.
+  for (const std::string& folder : c.resourceFolders) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+      std::fprintf(stderr, "storm: --resources: not a folder: '%s'\n", folder.c_str());
+      return storm::kStatusBadOption;
+    }
   }
   storm::Settings settings;
   settings.createApplication = [] { velmora_app_init(nullptr); };
