@@ -667,12 +667,7 @@ bool SceneRenderer::blendUpright(SDL_Texture* tex, const SDL_FRect& dst, SDL_Col
       dst.h > kFarthest)
     return false;
   SDL_Rect rect{int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1)};
-  SDL_Rect area{0, 0, target_->w, target_->h};
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(renderer_, &clip);
-    if (!SDL_IntersectRect(&area, &clip, &area)) return true;
-  }
+  const SDL_Rect area = drawableArea();
   SDL_Rect shown;
   if (!SDL_IntersectRect(&rect, &area, &shown)) return true;
   if (rect.w != picture->width || rect.h != picture->height) {
@@ -723,12 +718,8 @@ bool SceneRenderer::fillTurned(SDL_Texture* tex, const SDL_FPoint (&pos)[4], boo
   float ax = pos[1].x - o.x, ay = pos[1].y - o.y, ux = pos[3].x - o.x, uy = pos[3].y - o.y;
   float det = ax * uy - ux * ay;
   if (std::fabs(det) < 1e-6f) return true;  // edge on: nothing to see
-  SDL_Rect area{0, 0, target_->w, target_->h};
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(renderer_, &clip);
-    if (!SDL_IntersectRect(&area, &clip, &area)) return true;
-  }
+  const SDL_Rect area = drawableArea();
+  if (area.w <= 0 || area.h <= 0) return true;
   float minX = std::min({pos[0].x, pos[1].x, pos[2].x, pos[3].x});
   float maxX = std::max({pos[0].x, pos[1].x, pos[2].x, pos[3].x});
   float minY = std::min({pos[0].y, pos[1].y, pos[2].y, pos[3].y});
@@ -943,12 +934,12 @@ void SceneRenderer::drawEmitter(const Emitter& emitter, const AffineTransform& t
 }
 
 SDL_Rect SceneRenderer::drawableArea() const {
-  SDL_Rect area{0, 0, int(std::lround(outputPixels_.width)),
-                int(std::lround(outputPixels_.height))};
-  if (target_) area = {0, 0, target_->w, target_->h};
-  SDL_Rect narrowed{0, 0, 0, 0};
-  if (!clips_.empty() && !SDL_IntersectRect(&area, &clips_.back(), &narrowed)) return narrowed;
-  return clips_.empty() ? area : narrowed;
+  SDL_Rect area = target_ ? SDL_Rect{0, 0, target_->w, target_->h}
+                          : SDL_Rect{0, 0, int(std::lround(outputPixels_.width)),
+                                     int(std::lround(outputPixels_.height))};
+  if (clips_.empty()) return area;
+  SDL_Rect narrowed;
+  return SDL_IntersectRect(&area, &clips_.back(), &narrowed) ? narrowed : SDL_Rect{0, 0, 0, 0};
 }
 
 void SceneRenderer::drawScrollBar(const ScrollPanel& panel, const AffineTransform& toPixels,

@@ -142,7 +142,8 @@ class SceneRenderer {
   bool copyRows(SDL_Texture* tex, const SDL_FPoint (&pos)[4], bool flippedX, bool flippedY,
                 SDL_Color color);
   void drawEmitter(const Emitter& emitter, const AffineTransform& toPixels, float opacity);
-  // The output's pixels, narrowed to the clip of the panel being drawn.
+  // The output's pixels, narrowed to the clip of the panel being drawn (the clip
+  // SDL is given); empty when they do not meet.
   SDL_Rect drawableArea() const;
   void drawScrollBar(const ScrollPanel& panel, const AffineTransform& toPixels, float opacity);
   // Narrows the clip to the panel's box; false when nothing of it is on screen.
