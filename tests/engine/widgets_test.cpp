@@ -618,13 +618,9 @@ TEST_F(EmitterTest, ManyLargeParticlesAreFewer) {
 // life the description asks for.
 TEST_F(EmitterTest, AHeavyDescriptionStaysWithinTheBoundsEveryFrame) {
   using D = EmitterDescription;
-  std::string text = plist(-1, 100000, 1);
-  for (auto [key, value] : {std::pair{"particleLifespan", "<real>1e-30</real>"},
-                            {"startParticleSize", "<real>2000</real>"},
-                            {"startParticleSizeVariance", "<real>2000</real>"},
-                            {"finishParticleSize", "<real>2000</real>"},
-                            {"finishParticleSizeVariance", "<real>2000</real>"}})
-    text = withValue(text, key, value);
+  std::string text = plist(-1, 1, 1);
+  for (auto [key, value] : testsupport::kHeavyDescriptionValues)
+    text = withValue(text, key, std::string("<real>") + value + "</real>");
   picture("dot.png", 8, 8);
   file("heavy.plist", text);
   auto* layer = runLayer();

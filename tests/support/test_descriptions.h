@@ -17,17 +17,19 @@ namespace testsupport {
 // across, living 1e-30 s).
 enum class DescriptionSpoil { Halved, Empty, Oversized, Heavy };
 
+// The heavy description's values, by key.
+inline constexpr std::pair<const char*, const char*> kHeavyDescriptionValues[] = {
+    {"maxParticles", "100000"},     {"particleLifespan", "1e-30"},
+    {"startParticleSize", "2000"},  {"startParticleSizeVariance", "2000"},
+    {"finishParticleSize", "2000"}, {"finishParticleSizeVariance", "2000"},
+};
+
 inline void spoilDescription(const std::filesystem::path& file, DescriptionSpoil how) {
   std::string text;
   {
     std::ifstream in(file, std::ios::binary);
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  const std::pair<const char*, const char*> heavy[] = {
-      {"maxParticles", "100000"},     {"particleLifespan", "1e-30"},
-      {"startParticleSize", "2000"},  {"startParticleSizeVariance", "2000"},
-      {"finishParticleSize", "2000"}, {"finishParticleSizeVariance", "2000"},
-  };
   switch (how) {
     case DescriptionSpoil::Halved:
       text.resize(text.size() / 2);
@@ -38,7 +40,7 @@ inline void spoilDescription(const std::filesystem::path& file, DescriptionSpoil
     case DescriptionSpoil::Oversized:
       break;  // grown below
     case DescriptionSpoil::Heavy:
-      for (auto [key, value] : heavy)
+      for (auto [key, value] : kHeavyDescriptionValues)
         text = std::regex_replace(
             text, std::regex("<key>" + std::string(key) + "</key>\\s*<(real|integer)>[^<]*</\\1>"),
             "<key>" + std::string(key) + "</key><real>" + value + "</real>");
