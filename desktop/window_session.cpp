@@ -212,7 +212,7 @@ void WindowSession::handle(const SDL_Event& e) {
       quit_ = true;
       break;
     case SDL_SYSWMEVENT:
-      if (window_->lostWith(e)) quit_ = true;
+      window_->noteLoss(e);  // then quitting(), as for a loss an X error tells of
       break;
     case SDL_WINDOWEVENT:
       if (e.window.windowID != window_->windowId()) break;

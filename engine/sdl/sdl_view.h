@@ -38,8 +38,9 @@ class WindowView final : public View {
   void syncFrameSize();
   // Window coordinates (mouse events) to frame pixels, for HiDPI windows.
   Vec2 windowToFrame(float x, float y) const;
-  // True when `e` tells that the window was destroyed from outside (see WindowLossWatch).
-  bool lostWith(const SDL_Event& e) { return lossWatch_->noteEvent(e); }
+  // Notes the window's loss when `e` tells that it was destroyed from outside (see
+  // WindowLossWatch).
+  void noteLoss(const SDL_Event& e) { lossWatch_->noteEvent(e); }
   // The window is gone: it must not be drawn into or presented again.
   bool lost() const { return lossWatch_->lost(); }
 

@@ -23,8 +23,8 @@ class WindowLossWatch {
   WindowLossWatch(const WindowLossWatch&) = delete;
   WindowLossWatch& operator=(const WindowLossWatch&) = delete;
 
-  // True when `e` tells that the window was destroyed (the loss is noted).
-  bool noteEvent(const SDL_Event& e);
+  // Notes the loss when `e` tells that the window was destroyed.
+  void noteEvent(const SDL_Event& e);
   // The window is gone: nothing may be drawn into it any more.
   bool lost() const { return lost_; }
 

@@ -9,7 +9,7 @@ WindowLossWatch::WindowLossWatch(SDL_Window*) {}
 
 WindowLossWatch::~WindowLossWatch() = default;
 
-bool WindowLossWatch::noteEvent(const SDL_Event&) { return false; }
+void WindowLossWatch::noteEvent(const SDL_Event&) {}
 
 bool WindowLossWatch::anyLost() { return false; }
 

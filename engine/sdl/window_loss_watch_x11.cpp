@@ -86,13 +86,11 @@ WindowLossWatch::~WindowLossWatch() {
 
 bool WindowLossWatch::anyLost() { return anyWindowLost; }
 
-bool WindowLossWatch::noteEvent(const SDL_Event& e) {
-  if (!display_ || e.type != SDL_SYSWMEVENT || !e.syswm.msg) return false;
-  if (e.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+void WindowLossWatch::noteEvent(const SDL_Event& e) {
+  if (!display_ || e.type != SDL_SYSWMEVENT || !e.syswm.msg) return;
+  if (e.syswm.msg->subsystem != SDL_SYSWM_X11) return;
   const XEvent& x = e.syswm.msg->msg.x11.event;
-  if (x.type != DestroyNotify || x.xdestroywindow.window != Window(xWindow_)) return false;
-  markLost(lost_, 0);
-  return true;
+  if (x.type == DestroyNotify && x.xdestroywindow.window == Window(xWindow_)) markLost(lost_, 0);
 }
 
 }  // namespace engine::sdl
